@@ -1,0 +1,62 @@
+/* tnrules: text-normalisation rules for Taiwan Mandarin and English speech synthesis.
+ *
+ * The C interface. A host looks a rule up by its code and calls its handler with a span of
+ * NUL-terminated UTF-8 text, an output buffer holding an empty string, and a variant. The
+ * handler writes the spoken form of the span into the buffer as NUL-terminated UTF-8.
+ *
+ * Capacity: the output buffer must hold at least tnrules_output_capacity(strlen(input)) bytes
+ * (32 bytes per input byte plus 64). Handlers do not check it.
+ *
+ * Malformed UTF-8 in the input may end the process (a diagnostic on standard output, exit code
+ * 1). Hosts that cannot accept that should validate spans first, or use the C++ interface.
+ */
+#ifndef TNRULES_RULES_H
+#define TNRULES_RULES_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(_WIN32) && defined(TNRULES_SHARED)
+#ifdef TNRULES_BUILDING
+#define TNRULES_API __declspec(dllexport)
+#else
+#define TNRULES_API __declspec(dllimport)
+#endif
+#elif defined(__GNUC__)
+#define TNRULES_API __attribute__((visibility("default")))
+#else
+#define TNRULES_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Reads `input` and writes its reading to `output`. */
+typedef void (*rule_handler)(const char *input, char *output, int32_t variant);
+
+typedef struct rule_entry {
+  const char *code;     /* upper-case letters, digits and underscore, 5 to 9 characters */
+  rule_handler handler;
+} rule_entry;
+
+/* Number of entries in rule_table. */
+#define TNRULES_RULE_COUNT 87
+
+/* Every rule, in a fixed order; no terminating entry. */
+TNRULES_API extern const rule_entry rule_table[TNRULES_RULE_COUNT];
+
+/* TNRULES_RULE_COUNT. */
+TNRULES_API size_t tnrules_rule_count(void);
+
+/* The entry whose code is `code` (matched byte for byte), or NULL when there is none. */
+TNRULES_API const rule_entry *tnrules_find_rule(const char *code);
+
+/* Bytes of output buffer a span of `input_len` bytes needs: 32 * input_len + 64. */
+TNRULES_API size_t tnrules_output_capacity(size_t input_len);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TNRULES_RULES_H */

@@ -1,0 +1,57 @@
+// The C++ interface: checks the code and the span, then runs the rule on a buffer of its own.
+#include <string>
+
+#include "core.hpp"
+#include "tnrules/tnrules.hpp"
+
+namespace tnrules {
+
+namespace {
+
+using rule_fn = void (*)(std::string_view, Out, int);
+
+constexpr rule_fn rule_functions[] = {
+#define TNRULES_RULE(code, description) &code,
+#include "rules.def"
+#undef TNRULES_RULE
+};
+
+constexpr rule_info rule_infos[] = {
+#define TNRULES_RULE(code, description) {#code, description},
+#include "rules.def"
+#undef TNRULES_RULE
+};
+
+static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
+
+}  // namespace
+
+std::span<const rule_info> rules() { return rule_infos; }
+
+const char* version() { return TNRULES_VERSION; }
+
+std::string read(std::string_view code, std::string_view span, int variant) {
+  const rule_entry* entry = tnrules_find_rule(std::string(code).c_str());
+  if (entry == nullptr || code.find('\0') != std::string_view::npos)
+    throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
+  if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
+    throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
+  if (std::size_t bad = utf8_invalid_offset(span); bad != std::string_view::npos)
+    throw error("span is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
+
+  std::string out;
+  out.reserve(span.size() * 2 + 16);
+  try {
+    recover_scope recover;
+    rule_functions[entry - rule_table](span, Out(out), variant);
+  } catch (const fatal_unwind& f) {
+    // Valid input should never get here; if a rule trips the fatal path anyway, say so
+    // instead of ending the host's process.
+    throw error("rule " + std::string(code) + " met malformed text: " + f.message);
+  }
+  // What a C caller would see: the reading up to its terminator.
+  out.resize(c_length(out));
+  return out;
+}
+
+}  // namespace tnrules

@@ -1,0 +1,197 @@
+// Matchers and filters over the shared character tables.
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core.hpp"
+
+namespace tnrules {
+
+int cell_index(std::string_view cell, cell_table table) {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i] == cell) return static_cast<int>(i);
+  return -1;
+}
+
+int digit_value(std::string_view cell) {
+  if (cell.size() == 1) {
+    unsigned char c = static_cast<unsigned char>(cell[0]);
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+  }
+  if (cell.size() == 3 && cell[0] == '\xEF' && cell[1] == '\xBC') {
+    unsigned char c = static_cast<unsigned char>(cell[2]);
+    return c >= 0x90 && c <= 0x99 ? c - 0x90 : -1;
+  }
+  return -1;
+}
+
+bool has_digit_char(std::string_view text) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (digit_value(c.view()) >= 0) return true;
+  return false;
+}
+
+bool has_decimal_point(std::string_view text) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (in_cells(c, decimal_point_cells)) return true;
+  return false;
+}
+
+bool is_open_bracket(std::string_view cell) { return in_cells(cell, open_bracket_cells); }
+
+bool is_cjk_char(std::string_view cell) {
+  std::uint32_t v = 0;
+  for (unsigned char b : cell) v = (v << 8) | b;
+  if (cell.size() == 3) {
+    return (v >= 0xE2BA80 && v <= 0xE2BBBF) || (v >= 0xE2BC80 && v <= 0xE2BF9F) ||
+           (v >= 0xE39080 && v <= 0xE4B6BF) || (v >= 0xE4B880 && v <= 0xE9BFBF) ||
+           (v >= 0xEFA480 && v <= 0xEFABBF);
+  }
+  if (cell.size() == 4) {
+    return (v >= 0xF0A08080 && v <= 0xF0AA9B9F) || (v >= 0xF0AA9C80 && v <= 0xF0AB9CBF) ||
+           (v >= 0xF0AB9D80 && v <= 0xF0AEAFAF) || (v >= 0xF0AFA080 && v <= 0xF0AFA89F) ||
+           (v >= 0xF0B08080 && v <= 0xF0B18D8A);
+  }
+  return false;
+}
+
+void keep_digits(std::string_view text, Out out) {
+  out.clear();
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    int d = digit_value(c.view());
+    if (d >= 0) out.push_back(static_cast<char>('0' + d));
+  }
+}
+
+void fold_number_chars(std::string_view text, Out out) {
+  out.clear();
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    int d = digit_value(c.view());
+    if (d >= 0)
+      out.push_back(static_cast<char>('0' + d));
+    else if (in_cells(c, decimal_point_cells))
+      out.push_back('.');
+    else if (in_cells(c, slash_cells))
+      out.push_back('/');
+    else if (in_cells(c, dash_cells))
+      out.push_back('-');
+    else if (in_cells(c, tilde_cells))
+      out.push_back('~');
+  }
+}
+
+void fold_to_ascii(std::string_view text, Out out, bool upper) {
+  char_cell c, next;
+  std::size_t i = 0;
+  while (utf8_take_char(text, i, c)) {
+    std::size_t j = i;
+    utf8_take_char(text, j, next);  // look ahead without consuming
+    std::string_view v = c.view();
+    if (v.size() == 1 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) {
+      char ch = v[0];
+      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+      out.push_back(ch);
+    } else if (v.size() == 3 && v[0] == '\xEF' && v[1] == '\xBD' && static_cast<unsigned char>(v[2]) >= 0x81 &&
+               static_cast<unsigned char>(v[2]) <= 0x9A) {
+      int pos = static_cast<unsigned char>(v[2]) - 0x81;
+      out.push_back(static_cast<char>((upper ? 'A' : 'a') + pos));
+    } else if (v.size() == 3 && v[0] == '\xEF' && v[1] == '\xBC' && static_cast<unsigned char>(v[2]) >= 0xA1 &&
+               static_cast<unsigned char>(v[2]) <= 0xBA) {
+      out.push_back(static_cast<char>('A' + (static_cast<unsigned char>(v[2]) - 0xA1)));
+    } else if (int d = digit_value(v); d >= 0) {
+      out.push_back(static_cast<char>('0' + d));
+    } else if (in_cells(v, space_cells) && !in_cells(next, space_cells)) {
+      // Only the last character of a run of spaces becomes " "; the others fall through.
+      out.push_back(' ');
+    } else if (in_cells(v, question_mark_cells)) {
+      out.push_back('?');
+    } else if (in_cells(v, decimal_point_cells)) {
+      out.push_back('.');
+    } else if (in_cells(v, dash_cells)) {
+      out.push_back('-');
+    } else if (in_cells(v, slash_cells)) {
+      out.push_back('/');
+    } else if (in_cells(v, hash_cells)) {
+      out.push_back('#');
+    } else if (in_cells(v, colon_cells)) {
+      out.push_back(':');
+    } else if (in_cells(v, plus_cells)) {
+      out.push_back('+');
+    } else if (in_cells(v, tilde_cells)) {
+      out.push_back('~');
+    } else if (v == "'" || v == "\u2019") {
+      out.push_back('\'');
+    } else if (in_cells(v, ampersand_cells)) {
+      out.push_back('&');
+    } else if (in_cells(v, equals_cells)) {
+      out.push_back('=');
+    } else if (in_cells(v, underscore_cells)) {
+      out.push_back('_');
+    } else if (in_cells(v, at_sign_cells)) {
+      out.push_back('@');
+    } else if (is_open_bracket(v)) {
+      out.push_back('(');
+    } else if (in_cells(v, close_bracket_cells)) {
+      out.push_back(')');
+    } else if (v == "\uFF04") {
+      out.push_back('$');
+    } else {
+      out.append(v);
+    }
+  }
+}
+
+void strip_spaces(std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (!in_cells(c, space_cells)) kept.append(c.view());
+  text.swap(kept);
+}
+
+float parse_decimal_value(std::string_view text) {
+  std::string s;
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    int d = digit_value(c.view());
+    if (d >= 0)
+      s.push_back(static_cast<char>('0' + d));
+    else if (in_cells(c, decimal_point_cells))
+      s.push_back('.');
+  }
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+  (void)ptr;
+  if (ec == std::errc::invalid_argument) return 0.0f;
+  if (ec == std::errc::result_out_of_range) {
+    // Without an exponent only a huge integer part overflows; anything else underflows to 0.
+    std::string_view whole(s);
+    whole = whole.substr(0, whole.find('.'));
+    return whole.find_first_not_of('0') == std::string_view::npos ? 0.0f
+                                                                  : std::numeric_limits<float>::infinity();
+  }
+  if (value > static_cast<double>(std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+  return static_cast<float>(value);
+}
+
+std::int32_t parse_int32(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t v = 0;
+  constexpr std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > limit) v = limit;  // saturated; keep scanning costs nothing more
+  }
+  if (negative) return static_cast<std::int32_t>(-v < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : -v);
+  return static_cast<std::int32_t>(v > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : v);
+}
+
+}  // namespace tnrules

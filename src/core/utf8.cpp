@@ -1,0 +1,149 @@
+// UTF-8 stepping: the only code that interprets lead bytes.
+#include <cstdio>
+#include <string>
+
+#include "core.hpp"
+
+namespace tnrules {
+
+namespace {
+
+inline unsigned char byte_at(std::string_view text, std::size_t i) {
+  return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+}
+
+// Width of a character by its lead byte; 0 for a byte that cannot lead.
+inline int lead_width(unsigned char b) {
+  if (b < 0x80) return 1;
+  if (b < 0xC0) return 0;
+  if (b < 0xE0) return 2;
+  if (b < 0xF0) return 3;
+  if (b < 0xF8) return 4;
+  if (b < 0xFC) return 5;
+  if (b < 0xFE) return 6;
+  return 0;
+}
+
+}  // namespace
+
+std::size_t c_length(std::string_view text) {
+  std::size_t n = text.find('\0');
+  return n == std::string_view::npos ? text.size() : n;
+}
+
+bool utf8_take_char(std::string_view text, std::size_t& index, char_cell& cell) {
+  unsigned char lead = byte_at(text, index);
+  cell.bytes[0] = static_cast<char>(lead);
+  if (lead == 0) {
+    cell.len = 0;
+    return false;
+  }
+  std::size_t i = index + 1;
+  std::uint8_t n = 1;
+  // A lead byte with k leading one-bits takes k bytes. 0xFF would take eight, more than a cell
+  // holds, so it is taken alone like any other byte that cannot lead.
+  if (lead != 0xFF) {
+    for (unsigned mask = 0x40; (lead & 0x80) && (lead & mask); mask >>= 1) {
+      unsigned char b = byte_at(text, i);
+      if (b == 0) break;  // cut short by the terminator: stop there
+      cell.bytes[n++] = static_cast<char>(b);
+      ++i;
+    }
+  }
+  cell.bytes[n] = '\0';
+  cell.len = n;
+  index = i;
+  return true;
+}
+
+int utf8_retreat(std::string_view text, std::size_t& index) {
+  if (index == 0) return 0;
+  // The byte at index - k must be a lead of a k-byte character; positions before 0 never match.
+  static constexpr unsigned char lo[7] = {0, 0x01, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+  static constexpr unsigned char hi[7] = {0, 0x7F, 0xDF, 0xEF, 0xF7, 0xFB, 0xFD};
+  for (int k = 1; k <= 6; ++k) {
+    if (index < static_cast<std::size_t>(k)) break;
+    unsigned char b = byte_at(text, index - k);
+    if (b >= lo[k] && b <= hi[k]) {
+      index -= k;
+      return k;
+    }
+  }
+  std::string_view whole = text.substr(0, c_length(text));
+  std::string msg = "line=\"" + std::string(whole) + "\", index=" + std::to_string(static_cast<int>(index)) + "\n";
+  for (int k = 6; k >= 0; --k) {
+    // Positions before byte 0 print as 0.
+    int v = index >= static_cast<std::size_t>(k) ? static_cast<signed char>(byte_at(text, index - k)) : 0;
+    msg += std::to_string(v);
+    msg += k == 0 ? "\n" : " ";
+  }
+  msg += "Retreat error : not utf-8 format.\n";
+  fatal(msg);
+}
+
+std::size_t utf8_char_count(std::string_view text) {
+  std::size_t length = c_length(text);
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < length;) {
+    int w = lead_width(static_cast<unsigned char>(text[pos]));
+    if (w == 0) fatal("format error, " + std::string(text.substr(0, length)) + " is not utf8.\n");
+    ++count;
+    pos += static_cast<std::size_t>(w);
+  }
+  return count;
+}
+
+std::size_t utf8_invalid_offset(std::string_view text) {
+  std::size_t i = 0, n = text.size();
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    int w;
+    unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+      w = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      w = 3;
+      if (b == 0xE0) lo = 0xA0;        // no overlong forms
+      if (b == 0xED) hi = 0x9F;        // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      w = 4;
+      if (b == 0xF0) lo = 0x90;        // no overlong forms
+      if (b == 0xF4) hi = 0x8F;        // nothing above U+10FFFF
+    } else {
+      return i;
+    }
+    if (i + static_cast<std::size_t>(w) > n) return i;
+    unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
+    if (b1 < lo || b1 > hi) return i;
+    for (int k = 2; k < w; ++k) {
+      unsigned char c = static_cast<unsigned char>(text[i + k]);
+      if (c < 0x80 || c > 0xBF) return i;
+    }
+    i += static_cast<std::size_t>(w);
+  }
+  return std::string_view::npos;
+}
+
+void append_utf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace tnrules

@@ -1,0 +1,32 @@
+// Internal interface of the English helpers and Roman numerals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "../core/core.hpp"
+
+namespace tnrules {
+
+// Empties `out`, then writes the Latin letters of the text as upper-case ASCII.
+void keep_letters_upper(std::string_view text, Out out);
+// Writes (replacing what `out` held) the ordinal of English cardinal words.
+void to_ordinal_en(std::string_view words, Out out);
+// Appends the English plural of a word.
+void to_plural_en(std::string_view word, Out out);
+
+// A Unicode Roman numeral character and its ASCII letters.
+struct roman_row {
+  std::string_view numeral;
+  std::string_view letters;
+};
+// U+2160 to U+217F in code-point order.
+extern const std::array<roman_row, 32> roman_numeral_cells;
+
+// Value of a numeral of upper-case ASCII letters, saturating at the 32-bit limit.
+std::int32_t roman_value(std::string_view letters);
+// Writes (replacing what `out` held) the value of the Roman numeral in the text in decimal.
+void roman_to_decimal(std::string_view text, Out out);
+
+}  // namespace tnrules

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+#include "core/core.hpp"
+
+using namespace tnrules;
+
+namespace {
+std::string kept(std::string_view t) {
+  std::string s = "stale";
+  keep_digits(t, s);
+  return s;
+}
+std::string folded_numbers(std::string_view t) {
+  std::string s = "stale";
+  fold_number_chars(t, s);
+  return s;
+}
+std::string folded(std::string_view t, bool upper, std::string prefix = {}) {
+  fold_to_ascii(t, prefix, upper);
+  return prefix;
+}
+}  // namespace
+
+TEST(Cells, TablesHoldTheirRowsInOrder) {
+  EXPECT_EQ(digit_cells[10], "０");
+  EXPECT_EQ(digit_cells[19], "９");
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(digit_value(digit_cells[i]), i % 10);
+  EXPECT_EQ(cell_index("】", open_bracket_cells), -1);
+  EXPECT_EQ(cell_index("【", open_bracket_cells), cell_index("】", close_bracket_cells));
+  EXPECT_EQ(digit_value("a"), -1);
+  EXPECT_EQ(digit_value("\xEF\xBC\x9A"), -1);
+}
+
+TEST(Filters, KeepDigits) {
+  EXPECT_EQ(kept("２０２４年"), "2024");
+  EXPECT_EQ(kept(""), "");
+  EXPECT_EQ(kept("a1-2.3，４"), "1234");
+}
+
+TEST(Filters, FoldNumberChars) {
+  EXPECT_EQ(folded_numbers("１２／３１"), "12/31");
+  EXPECT_EQ(folded_numbers("2024．5"), "2024.5");
+  EXPECT_EQ(folded_numbers("3〜5"), "35");  // the wave dash is not a tilde
+  EXPECT_EQ(folded_numbers("1–2～3‧4∕5x"), "1-2~3.4/5");
+}
+
+TEST(Filters, FoldToAscii) {
+  EXPECT_EQ(folded("ａｂｃ１", true), "ABC1");
+  EXPECT_EQ(folded("ａｂｃ１", false), "abc1");
+  EXPECT_EQ(folded("Ａ", false), "A");
+  EXPECT_EQ(folded("aZ", true), "AZ");
+  EXPECT_EQ(folded("\tb", false), " b");
+  // Only the last character of a run of spaces becomes " ".
+  EXPECT_EQ(folded("\u3000\u3000b", false), "\u3000 b");
+  EXPECT_EQ(folded("【』中", false), "()中");
+  EXPECT_EQ(folded("？．－／＃：＋～’＆＝＿＠＄", false), "?.-/#:+~'&=_@$");
+  EXPECT_EQ(folded("b", false, "a"), "ab");  // appends
+}
+
+TEST(Filters, StripSpaces) {
+  std::string s = "1 2\u30003\t";
+  strip_spaces(s);
+  EXPECT_EQ(s, "123");
+}
+
+TEST(Tests, CharacterClasses) {
+  EXPECT_TRUE(is_cjk_char("中"));
+  EXPECT_TRUE(is_cjk_char("\xF0\xA0\x80\x80"));
+  EXPECT_TRUE(is_cjk_char("\xE2\xBA\x80"));
+  EXPECT_FALSE(is_cjk_char("。"));
+  EXPECT_FALSE(is_cjk_char("Ａ"));
+  EXPECT_FALSE(is_cjk_char("a"));
+  EXPECT_FALSE(is_cjk_char("あ"));
+  EXPECT_TRUE(has_decimal_point("1‧5"));
+  EXPECT_FALSE(has_decimal_point("15"));
+  EXPECT_FALSE(has_digit_char(""));
+  EXPECT_TRUE(has_digit_char("ab３"));
+  EXPECT_TRUE(is_open_bracket("「"));
+  EXPECT_FALSE(is_open_bracket("」"));
+}
+
+TEST(Conversions, ParseDecimalValue) {
+  EXPECT_EQ(parse_decimal_value("３．５ℓ"), 3.5f);
+  EXPECT_EQ(parse_decimal_value("1.2.3"), 1.2f);
+  EXPECT_EQ(parse_decimal_value("abc"), 0.0f);
+  EXPECT_EQ(parse_decimal_value(".5"), 0.5f);
+  EXPECT_EQ(parse_decimal_value("5."), 5.0f);
+  EXPECT_EQ(parse_decimal_value("-7"), 7.0f);
+  EXPECT_EQ(parse_decimal_value(std::string(400, '9')), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(parse_decimal_value("0." + std::string(400, '0') + "1"), 0.0f);
+  EXPECT_EQ(parse_decimal_value(std::string(60, '9')), std::numeric_limits<float>::infinity());
+}
+
+TEST(Conversions, ParseDecimalValueIgnoresTheLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = old ? old : "C";
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+    GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(parse_decimal_value("2.5"), 2.5f);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(Conversions, ParseInt32Saturates) {
+  EXPECT_EQ(parse_int32("42"), 42);
+  EXPECT_EQ(parse_int32("  -17x"), -17);
+  EXPECT_EQ(parse_int32("+8"), 8);
+  EXPECT_EQ(parse_int32("abc"), 0);
+  EXPECT_EQ(parse_int32(""), 0);
+  EXPECT_EQ(parse_int32("2147483647"), 2147483647);
+  EXPECT_EQ(parse_int32("2147483648"), 2147483647);
+  EXPECT_EQ(parse_int32(std::string(100, '9')), 2147483647);
+  EXPECT_EQ(parse_int32("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(parse_int32("-99999999999"), -2147483647 - 1);
+}

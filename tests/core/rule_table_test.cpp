@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "support/rule_test.hpp"
+#include "tnrules/rules.h"
+#include "tnrules/tnrules.hpp"
+
+TEST(RuleTable, EveryCodeIsFoundAtItsOwnEntry) {
+  std::set<std::string> codes;
+  std::set<rule_handler> handlers;
+  ASSERT_EQ(tnrules_rule_count(), static_cast<std::size_t>(TNRULES_RULE_COUNT));
+  for (std::size_t i = 0; i < tnrules_rule_count(); ++i) {
+    const rule_entry& e = rule_table[i];
+    std::size_t n = std::strlen(e.code);
+    EXPECT_GE(n, 5u);
+    EXPECT_LE(n, 9u);
+    EXPECT_EQ(std::strspn(e.code, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_"), n) << e.code;
+    EXPECT_EQ(tnrules_find_rule(e.code), &e);
+    codes.insert(e.code);
+    handlers.insert(e.handler);
+    EXPECT_STREQ(tnrules::rules()[i].code, e.code);
+  }
+  EXPECT_EQ(codes.size(), tnrules_rule_count());
+  EXPECT_EQ(handlers.size(), tnrules_rule_count());
+  EXPECT_STREQ(rule_table[0].code, "NTISFW");
+  for (const char* missing : {"", "NTISF", "NTISFWX", "ntisfw", "ZZZZZZ", "AAAAA"})
+    EXPECT_EQ(tnrules_find_rule(missing), nullptr) << missing;
+  EXPECT_EQ(tnrules_find_rule(nullptr), nullptr);
+}
+
+TEST(RuleTable, OutputCapacity) {
+  EXPECT_EQ(tnrules_output_capacity(0), 64u);
+  EXPECT_EQ(tnrules_output_capacity(10), 384u);
+  EXPECT_EQ(tnrules_output_capacity(SIZE_MAX / 2), SIZE_MAX);  // saturates instead of wrapping
+}
+
+TEST(RuleTable, AppendingRuleWritesAfterWhatTheBufferHolds) {
+  // NTISFW empties its output, so text already in the buffer is replaced.
+  EXPECT_EQ(tnrules_test::run_rule("NTISFW", "12", 1, "xy"), "一二");
+}
+
+TEST(CppApi, ReadsThroughTheRuleAndRejectsBadInput) {
+  EXPECT_EQ(tnrules::read("NTISFW", "0912-345"), "零九一二三四五");
+  EXPECT_EQ(tnrules::read("NTISFW", "", 7), "");
+
+  auto offset_of = [](std::string_view code, std::string_view span) -> std::size_t {
+    try {
+      tnrules::read(code, span);
+    } catch (const tnrules::error& e) {
+      return e.offset();
+    }
+    ADD_FAILURE() << "no error for " << code;
+    return 0;
+  };
+  EXPECT_EQ(offset_of("NTISFW", "\x80"), 0u);
+  EXPECT_EQ(offset_of("NTISFW", "12\xE4\xB8"), 2u);
+  EXPECT_EQ(offset_of("NTISFW", "ab\xC0\xAF"), 2u);
+  EXPECT_EQ(offset_of("NTISFW", std::string_view("12\0 3", 5)), 2u);
+  EXPECT_EQ(offset_of("NOSUCH", "1"), tnrules::error::npos);
+  EXPECT_EQ(offset_of(std::string_view("NTISFW\0", 7), "1"), tnrules::error::npos);
+
+  try {
+    tnrules::read("NOSUCH", "1");
+  } catch (const tnrules::error& e) {
+    EXPECT_STREQ(e.what(), "unknown rule code \"NOSUCH\"");
+  }
+  try {
+    tnrules::read("NTISFW", "a\xFF");
+  } catch (const tnrules::error& e) {
+    EXPECT_STREQ(e.what(), "span is not valid UTF-8 at byte offset 1");
+  }
+}
+
+TEST(CppApi, EveryRuleRunsOnEmptyAndOrdinaryInput) {
+  for (const auto& r : tnrules::rules())
+    for (int variant : {1, 2})
+      for (std::string_view span : {"", "1", "12:30", "2020/12/25", "第3-5章 NT$1,200 50%"})
+        EXPECT_NO_THROW(tnrules::read(r.code, span, variant)) << r.code;
+}
