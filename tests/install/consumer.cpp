@@ -1,0 +1,14 @@
+#include <tnrules/tnrules.hpp>
+
+#include <cstdio>
+
+int main() {
+  bool ok = tnrules::read("NTISFW", "0912-345") == "零九一二三四五" && tnrules_find_rule("NOSUCH") == nullptr;
+  try {
+    tnrules::read("NOSUCH", "1");
+    ok = false;
+  } catch (const tnrules::error&) {
+  }
+  std::puts(ok ? "consumer: ok" : "consumer: FAILED");
+  return ok ? 0 : 1;
+}
