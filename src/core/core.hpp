@@ -173,6 +173,9 @@ std::int32_t parse_int32(std::string_view text);
 // The per-thread generator: x = x * 214013 + 2531011 (mod 2^32), each draw (x >> 16) & 0x7FFF.
 // State 1 on every new thread, so a fresh thread draws 41, 18467, 6334, ...
 int draw_random();
+#ifdef TNRULES_RECOVERABLE_FATAL
+void restart_thread_random();  // fuzz builds only
+#endif
 
 // ---------------------------------------------------------------------------------------------
 // The rules. Each writes the reading of `in` into `out` (some clear it first, others append).

@@ -1,0 +1,75 @@
+// Drives every rule through the public table. The first byte picks the rule, the next picks the
+// variant, the rest is the span. Built with TNRULES_RECOVERABLE_FATAL, so malformed UTF-8 that
+// reaches the fatal path unwinds instead of ending the fuzzer.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/core.hpp"
+#include "tnrules/rules.h"
+
+namespace {
+
+constexpr int32_t unusual_variants[] = {1, 2, 0, -1, 3, 1000, INT32_MIN, INT32_MAX};
+constexpr std::size_t guard = 64;
+constexpr unsigned char guard_byte = 0xA5;
+
+// Runs one call with the generator at the state of a fresh thread.
+std::string run_once(const rule_entry& e, const std::string& span, int32_t variant) {
+  std::string reading;
+  tnrules::restart_thread_random();
+  [&] {
+    std::size_t cap = tnrules_output_capacity(span.size());
+    std::vector<unsigned char> buf(cap + guard, guard_byte);
+    buf[0] = 0;
+    // A heap copy of exactly the span and its NUL, so a read past the terminator is caught.
+    char* in = static_cast<char*>(std::malloc(span.size() + 1));
+    std::memcpy(in, span.c_str(), span.size() + 1);
+    bool unwound = false;
+    try {
+      e.handler(in, reinterpret_cast<char*>(buf.data()), variant);
+    } catch (const tnrules::fatal_unwind&) {
+      unwound = true;  // malformed UTF-8 stopped the rule, as it may
+    }
+    std::free(in);
+    for (std::size_t i = cap; i < cap + guard; ++i)
+      if (buf[i] != guard_byte) {
+        std::fprintf(stderr, "%s wrote past tnrules_output_capacity(%zu)\n", e.code, span.size());
+        std::abort();
+      }
+    if (unwound) {
+      reading = "\x01unwound";
+      return;
+    }
+    reading.assign(reinterpret_cast<char*>(buf.data()), strnlen(reinterpret_cast<char*>(buf.data()), cap));
+  }();
+  return reading;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const rule_entry& e = rule_table[data[0] % TNRULES_RULE_COUNT];
+  int32_t variant = data[1] < 200 ? unusual_variants[data[1] % 8] : static_cast<int32_t>(data[1]) - 228;
+  std::string span(reinterpret_cast<const char*>(data + 2), size - 2);
+  span.resize(tnrules::c_length(span));  // a C span ends at its first NUL
+
+  std::string first = run_once(e, span, variant);
+  bool strict = tnrules::utf8_invalid_offset(span) == std::string_view::npos;
+  if (strict && first == "\x01unwound") {
+    std::fprintf(stderr, "%s hit the fatal path on valid UTF-8\n", e.code);
+    std::abort();
+  }
+  if (strict && tnrules::utf8_invalid_offset(first) != std::string_view::npos) {
+    std::fprintf(stderr, "%s turned valid UTF-8 into invalid UTF-8\n", e.code);
+    std::abort();
+  }
+  if (run_once(e, span, variant) != first) {
+    std::fprintf(stderr, "%s gave two readings of one span on fresh threads\n", e.code);
+    std::abort();
+  }
+  return 0;
+}
