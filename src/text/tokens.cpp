@@ -1,0 +1,205 @@
+// Spans whose reading does not follow from their digits: product, band and company tokens
+// (TPEFRU), letter-digit codes (N2SSTF_LD), the store name 7-11 (TN77SE) and well-known
+// telephone and service numbers (NSFWSP).
+#include <array>
+#include <string>
+
+#include "../numbers/numbers.hpp"
+
+namespace tnrules {
+
+namespace {
+
+bool is_latin_letter(std::string_view cell) {
+  if (cell.size() == 1) return (cell[0] >= 'A' && cell[0] <= 'Z') || (cell[0] >= 'a' && cell[0] <= 'z');
+  if (cell.size() == 3 && cell[0] == '\xEF') {
+    auto b = static_cast<unsigned char>(cell[2]);
+    if (cell[1] == '\xBC') return b >= 0xA1 && b <= 0xBA;  // Ａ to Ｚ
+    if (cell[1] == '\xBD') return b >= 0x81 && b <= 0x9A;  // ａ to ｚ
+  }
+  return false;
+}
+
+bool is_number_char(const char_cell& c) {
+  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
+}
+
+// A whole token, folded to upper-case ASCII, and its fixed reading. `mandarin`, when not empty,
+// is the reading under variant 1.
+struct token_reading {
+  std::string_view token;
+  std::string_view reading;
+  std::string_view mandarin;
+};
+
+constexpr std::array<token_reading, 12> token_readings = {{
+    {"?TE", "why-te", {}},
+    {"R&B", "R-and-B", {}},
+    {"MAN O' WAR", "man-ou-war", {}},
+    {"CO2", "C-O-two", {}},
+    {"M.2", "M-dot-two ", "M點二"},
+    {"B.1.621", "B-dot-one-dot-six-two-one ", "B點一點六二一"},
+    {"PEER5", "peer-five", {}},
+    {"AT&T", "A-T-and-T", {}},
+    {"9M88", "九M八八", {}},
+    {"3M", "three M", {}},
+    {"AA+", "double A plus", {}},
+    {"U2", "U two ", {}},
+}};
+
+// A letter-digit code and its fixed reading; an empty reading means the span is read as
+// numbers in text.
+struct code_reading {
+  std::string_view code;
+  std::string_view reading;
+};
+
+constexpr std::array<code_reading, 9> code_readings = {{
+    {"COVID-19", "COVID-nineteen "},
+    {"9TO5", "nine-to-five "},
+    {"B2C", "B-to-C "},
+    {"B2B", "B-to-B "},
+    {"P2P", "P-to-P "},
+    {"C2C", "C-to-C "},
+    {"C2B", "C-to-B "},
+    {"O2O", "O-to-O "},
+    {"PCHOME24H", {}},
+}};
+
+// Telephone and service numbers with a reading of their own; an empty reading means digit by
+// digit.
+struct special_number_reading {
+  std::string_view digits;
+  std::string_view reading;
+};
+
+constexpr std::array<special_number_reading, 3> special_number_readings = {{
+    {"55688", {}},
+    {"831", "八三么"},
+    {"711", "七一一"},
+}};
+
+}  // namespace
+
+void TPEFRU(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  std::string folded;
+  fold_to_ascii(in, folded, true);
+  for (const token_reading& row : token_readings) {
+    if (folded == row.token) {
+      out.append(variant == 1 && !row.mandarin.empty() ? row.mandarin : row.reading);
+      return;
+    }
+  }
+  out.append(in);
+}
+
+void N2SSTF_LD(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  std::string folded;
+  fold_to_ascii(in, folded, true);
+  bool matched = false;
+  for (const code_reading& row : code_readings) {
+    if (folded == row.code) {
+      matched = true;
+      if (row.reading.empty())
+        N2SWND(in, out, variant);
+      else
+        out.append(row.reading);
+      break;
+    }
+  }
+  if (matched) return;
+  if (variant == 2) {
+    NEIWND(in, out, variant);
+    return;
+  }
+
+  // Mandarin: numbers read by the shorter reading, except a two-digit number right after a
+  // letter and not followed by one (A12), which is read as a cardinal.
+  char_cell c, stop, previous;  // previous: the last character copied, never a stop character
+  std::string number;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (!is_number_char(c)) {
+      out.append(c.view());
+      previous = c;
+      continue;
+    }
+    number.assign(c.view());
+    while (utf8_take_char(in, i, stop) && is_number_char(stop)) number.append(stop.view());
+    if (has_decimal_point(number)) {
+      N2SWND(number, out.end(), variant);
+    } else if (is_latin_letter(previous.view()) && !is_latin_letter(stop.view()) && utf8_char_count(number) == 2 &&
+               !number.starts_with("0") && !number.starts_with("０")) {
+      N2SWND(number, out.end(), variant);
+    } else {
+      read_shorter_zh(number, out.end());
+    }
+    out.append(stop.view());
+  }
+}
+
+void TN77SE(std::string_view in, Out out, int /*variant*/) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::string digits;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (c == "7" || c == "７") {
+      // The store name takes every 1 and dash after the 7; the character that ends it is read
+      // next on its own.
+      for (;;) {
+        const std::size_t at = i;
+        if (!utf8_take_char(in, i, c)) break;
+        if (!(c == "1" || c == "１" || in_cells(c, dash_cells))) {
+          i = at;
+          break;
+        }
+      }
+      out.append("seven-eleven");
+    } else if (digit_value(c.view()) >= 0) {
+      digits.assign(c.view());
+      bool ended_by_char = false;
+      while (utf8_take_char(in, i, c)) {
+        if (digit_value(c.view()) < 0) {
+          ended_by_char = true;
+          break;
+        }
+        digits.append(c.view());
+      }
+      if (ended_by_char) utf8_retreat(in, i);  // the ending character is read next
+      N2SSTF(digits, out.end(), 0);
+    } else {
+      out.append(c.view());
+    }
+  }
+}
+
+void NSFWSP(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  if (variant != 1) {
+    if (utf8_char_count(in) > 6)
+      read_digits_en(in, out);
+    else
+      read_cardinal_en(in, out);
+    return;
+  }
+  std::string digits;
+  keep_digits(in, digits);
+  for (const special_number_reading& row : special_number_readings) {
+    if (digits == row.digits) {
+      if (row.reading.empty())
+        NTISFW(digits, out, variant);
+      else
+        out.assign(row.reading);
+      return;
+    }
+  }
+  if (digits.starts_with("0"))
+    NTISFW(digits, out, variant);  // a leading zero marks a telephone number
+  else
+    read_shorter_zh(in, out);
+}
+
+}  // namespace tnrules
