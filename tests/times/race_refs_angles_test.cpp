@@ -96,6 +96,8 @@ TEST(MASAFW, ReadsAnglesInEnglish) {
       {"MASAFW", 2, "25°30′15″", "twenty-five degrees thirty minutes fifteen seconds "},
       {"MASAFW", 0, "N 25° 02′", "N twenty-five degrees two minutes "},
       {"MASAFW", 0, "121.5°", "one hundred twenty-one point five degrees "},
+      // The English reader writes at the end of the output and sees none of the copied prefix.
+      {"MASAFW", 0, "N25°", "Ntwenty-five degrees "},
   });
 }
 
