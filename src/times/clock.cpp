@@ -1,0 +1,161 @@
+// Clock times and clock-style durations written with colons: HMTSFW (hour:minute), THMSSF
+// (minutes:seconds), THCMCS (hour:minute:second) and TTFHSF (the fixed 二十四小時).
+#include "../numbers/numbers.hpp"
+
+namespace tnrules {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool is_digit(const char_cell& c) { return in_cells(c, digit_cells); }
+
+// The text from its first significant digit on; when it holds none, its last character (the
+// empty text stays empty). The walk stops one character past that digit and steps back over it.
+std::string_view from_first_significant(std::string_view text) {
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(text, i, c))
+    if (in_cells(c, nonzero_digit_cells)) break;
+  utf8_retreat(text, i);
+  return text.substr(i);
+}
+
+bool starts_with_two(std::string_view s) { return s.starts_with("2") || s.starts_with("２"); }
+
+// Value of the digits of a field; saturates, so a long run of digits cannot overflow.
+std::int32_t field_value(std::string_view text) {
+  std::string digits;
+  keep_digits(text, digits);
+  return parse_int32(digits);
+}
+
+// One THCMCS field: 零 and the digit word below 10 (just 零 for 0), the cardinal from 10 on.
+void read_clock_field(std::string_view text, Out out) {
+  std::int32_t v = field_value(text);
+  if (v < 10) {
+    out.append("零");
+    if (v >= 1) out.append(zh_digit_words[static_cast<std::size_t>(v)]);
+  } else {
+    read_cardinal_zh(text, out.end(), 0);
+  }
+}
+
+}  // namespace
+
+void HMTSFW(std::string_view in, Out out, int /*variant*/) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::size_t i = 0, colon = npos;
+  while (utf8_take_char(in, i, c)) {
+    if (in_cells(c, colon_cells)) {
+      colon = i - c.len;
+      break;
+    }
+  }
+
+  std::string_view minute_text = in;
+  if (colon != npos) {
+    // Digits before the colon make the hour; any other character there (上午) is written as is.
+    std::string hour;
+    for (std::size_t j = 0; j < colon && utf8_take_char(in, j, c);) {
+      if (is_digit(c))
+        hour.append(c.view());
+      else
+        out.append(c.view());
+    }
+    read_cardinal_zh(from_first_significant(hour), out.end(), 1);
+    out.append("點");
+    minute_text = in.substr(i);
+  }
+
+  std::string_view minute = from_first_significant(minute_text);
+  std::size_t k = 0;
+  bool single = utf8_take_char(minute, k, c) && k == minute.size();
+  if (single && !in_cells(c, nonzero_digit_cells)) return;  // no significant minute: 12:00
+  // Minutes say 二 before a unit or alone (十二分 but also 二分), never 兩.
+  read_cardinal_zh(minute, out.end(), starts_with_two(minute) ? 0 : 1);
+  out.append("分");
+}
+
+void THMSSF(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  if (variant != 1) {
+    out.assign(in);
+    return;
+  }
+  char_cell c;
+  std::size_t i = 0;
+  bool digit = false;
+  while (utf8_take_char(in, i, c)) {
+    if (is_digit(c)) {
+      digit = true;
+      break;
+    }
+    out.append(c.view());
+  }
+  if (!digit) return;
+
+  std::size_t start = i - c.len, colon = npos;
+  while (utf8_take_char(in, i, c)) {
+    if (in_cells(c, colon_cells)) {
+      colon = i - c.len;
+      break;
+    }
+  }
+  if (colon == npos) return;  // no seconds: the minutes alone are not read
+  NWMSFW(std::string(in.substr(start, colon - start)) + "分", out.end(), 1);
+
+  std::string seconds;
+  bool stopped = false;
+  while (utf8_take_char(in, i, c)) {
+    if (!is_digit(c)) {
+      utf8_retreat(in, i);
+      stopped = true;
+      break;
+    }
+    seconds.append(c.view());
+  }
+  if (field_value(seconds) < 10) {
+    NTISFW(seconds, out.end(), 1);  // digit by digit: 05 reads 零五
+    out.append("秒");
+  } else {
+    NWMSFW(seconds + "秒", out.end(), 1);
+  }
+  if (stopped) out.append(in.substr(i));
+}
+
+void THCMCS(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  if (variant != 1) {
+    out.assign(in);
+    return;
+  }
+  std::string folded;
+  fold_to_ascii(in, folded, false);
+  // A missing field reads as an empty one: 12:30 is read as 12:30: and 12 as 12::.
+  std::string_view text = folded, hour = text, minutes, seconds;
+  if (std::size_t a = text.find(':'); a != npos) {
+    hour = text.substr(0, a);
+    minutes = text.substr(a + 1);
+    if (std::size_t b = minutes.find(':'); b != npos) {
+      seconds = minutes.substr(b + 1);
+      minutes = minutes.substr(0, b);
+    }
+  }
+  read_cardinal_zh(hour, out.end(), 1);
+  out.append("點");
+  read_clock_field(minutes, out);
+  out.append("分");
+  read_clock_field(seconds, out);
+  out.append("秒");
+}
+
+void TTFHSF(std::string_view /*in*/, Out out, int /*variant*/) {
+  out.append("二");
+  out.append("十");
+  out.append("四");
+  out.append("小時");
+}
+
+}  // namespace tnrules

@@ -1,0 +1,147 @@
+// Colon- and symbol-separated numbers that are not clock times: CRTSFW (race times with a
+// difference), N2SCAC (chapter-and-verse references) and MASAFW (degrees, minutes, seconds).
+#include "../core/core.hpp"
+
+namespace tnrules {
+
+namespace {
+
+bool is_number_char(const char_cell& c) { return in_cells(c, digit_cells) || in_cells(c, decimal_point_cells); }
+bool is_range_mark(const char_cell& c) { return in_cells(c, tilde_cells) || in_cells(c, dash_cells); }
+
+// One minutes or seconds field of an angle: spaces are passed over, digits and points collected;
+// any other character ends the field and is consumed.
+std::string angle_field(std::string_view text, std::size_t& i) {
+  std::string field;
+  char_cell c;
+  while (utf8_take_char(text, i, c)) {
+    if (in_cells(c, space_cells)) continue;
+    if (!is_number_char(c)) break;
+    field.append(c.view());
+  }
+  return field;
+}
+
+}  // namespace
+
+void CRTSFW(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::size_t i = 0;
+  std::string_view minutes = in;
+  std::string seconds, diff;
+  while (utf8_take_char(in, i, c)) {
+    if (in_cells(c, colon_cells)) {
+      minutes = in.substr(0, i - c.len);
+      while (utf8_take_char(in, i, c) && is_number_char(c)) seconds.append(c.view());
+      while (utf8_take_char(in, i, c))
+        if (is_number_char(c)) diff.append(c.view());
+      break;
+    }
+  }
+
+  if (variant == 1) {
+    if (minutes == "2" || minutes == "２")
+      out.append("兩");
+    else
+      N2SWND(minutes, out.end(), 1);
+    out.append("分");
+    N2SWND(seconds, out.end(), 1);
+    out.append("秒");
+    if (!diff.empty()) {
+      out.append(" 差");
+      N2SWND(diff, out.end(), 1);
+    }
+    return;
+  }
+  NESWND(minutes, out.end(), 2);
+  out.append("minutes and ");
+  NESWND(seconds, out.end(), 2);
+  out.append("seconds ");
+  if (!diff.empty()) {
+    out.append("diff ");
+    NESWND(diff, out.end(), 2);
+  }
+}
+
+void N2SCAC(std::string_view in, Out out, int variant) {
+  if (variant == 2) {
+    NESWND(in, out, 2);
+    return;
+  }
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (!in_cells(c, digit_cells)) {
+      if (is_range_mark(c))
+        out.append("到");
+      else
+        out.append(c.view());
+      continue;
+    }
+    // A reference: chapters end at each colon, the verse at the first other character.
+    std::string digits(c.view());
+    bool more;
+    while ((more = utf8_take_char(in, i, c))) {
+      if (in_cells(c, digit_cells)) {
+        digits.append(c.view());
+      } else if (in_cells(c, colon_cells)) {
+        out.append("第");
+        N2SWND(digits, out.end(), 1);
+        out.append("章");
+        digits.clear();
+      } else {
+        break;
+      }
+    }
+    out.append("第");
+    N2SWND(digits, out.end(), 1);
+    out.append("節");
+    if (!more || c == "節") continue;  // the input's own 節 closes the reference
+    out.append(is_range_mark(c) ? std::string_view("到") : c.view());
+  }
+}
+
+void MASAFW(std::string_view in, Out out, int variant) {
+  char_cell c;
+  std::size_t i = 0;
+  std::string degrees;
+  while (utf8_take_char(in, i, c)) {
+    if (in_cells(c, digit_cells)) {
+      degrees.append(c.view());
+      break;
+    }
+    out.append(c.view());
+  }
+  if (!degrees.empty()) {
+    while (utf8_take_char(in, i, c) && is_number_char(c)) degrees.append(c.view());
+  }
+  std::string minutes = angle_field(in, i);
+  std::string seconds = angle_field(in, i);
+
+  if (variant == 1) {
+    N2SWND(degrees, out.end(), 1);
+    out.append("度");
+    if (!minutes.empty()) {
+      N2SWND(minutes, out.end(), 1);
+      out.append("分");
+    }
+    if (!seconds.empty()) {
+      N2SWND(seconds, out.end(), 1);
+      out.append("秒");
+    }
+    return;
+  }
+  NESWND(degrees, out.end(), variant);
+  out.append("degrees ");
+  if (!minutes.empty()) {
+    NESWND(minutes, out.end(), variant);
+    out.append("minutes ");
+  }
+  if (!seconds.empty()) {
+    NESWND(seconds, out.end(), variant);
+    out.append("seconds ");
+  }
+}
+
+}  // namespace tnrules

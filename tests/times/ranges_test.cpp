@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "support/rule_test.hpp"
+
+using tnrules_test::expect_cases;
+using tnrules_test::run_rule;
+
+TEST(HMTOHM, ReadsTwoTimesJoinedBy到) {
+  expect_cases({
+      {"HMTOHM", 1, "10:00-12:30", "十點到十二點三十分"},
+      {"HMTOHM", 1, "9:30~11:00", "九點三十分到十一點"},
+      {"HMTOHM", 1, "2:00到4:05", "兩點到四點五分"},
+      {"HMTOHM", 1, "１０：００－１２：３０", "十點到十二點三十分"},
+      {"HMTOHM", 1, "8:00～9:15", "八點到九點十五分"},
+      {"HMTOHM", 1, "8:00–9:15", "八點到九點十五分"},
+      {"HMTOHM", 1, "8:00—9:15", "八點到九點十五分"},
+      {"HMTOHM", 1, "8:00 - 9:15", "八點到 九點十五分"},
+      {"HMTOHM", 0, "2:00-2:02", "兩點到兩點二分"},
+  });
+}
+
+TEST(HMTOHM, CopiesTheInputsOwnRangeWordAndTextAroundTheHours) {
+  expect_cases({
+      {"HMTOHM", 1, "上午9:00至下午5:00", "上午九點至下午五點"},
+      {"HMTOHM", 1, "晚上8:30到10:00", "晚上八點三十分到十點"},
+  });
+}
+
+TEST(HMTOHM, WithoutASeparatorReadsASingleTime) {
+  expect_cases({
+      {"HMTOHM", 1, "10:00", "十點"},
+      {"HMTOHM", 1, "上午2:05", "上午兩點五分"},
+      {"HMTOHM", 1, "", "分"},
+  });
+}
+
+TEST(HMTOHM, EmptyEnds) {
+  expect_cases({
+      {"HMTOHM", 1, "-", "分到分"},
+      {"HMTOHM", 1, "10:00-", "十點到分"},
+  });
+}
+
+TEST(HMTOHM, AppendsToWhatTheOutputHolds) {
+  EXPECT_EQ(run_rule("HMTOHM", "10:00-12:30", 1, "從"), "從十點到十二點三十分");
+}
+
+// The dates are read by N2SWND.
+TEST(MDHMTO, ReadsTwoDateTimes) {
+  expect_cases({
+      {"MDHMTO", 1, "12月25日 10:00-12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
+      {"MDHMTO", 1, "12月25日10:30-12月25日11:00", "十二月二十五日十點三十分到十二月二十五日十一點"},
+      {"MDHMTO", 1, "2月2日 2:02-2月3日 2:00", "二月二日兩點二分到二月三日兩點"},
+      {"MDHMTO", 1, "12月25日 10:00 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
+      {"MDHMTO", 1, "12月25日 10:00 - 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
+      {"MDHMTO", 1, "１２月２５日　１０：００－１２月２６日　１２：００", "十二月二十五日十點到十二月二十六日十二點"},
+  });
+}
+
+TEST(MDHMTO, MissingPartsOfTheSecondSideAreLeftOut) {
+  expect_cases({
+      {"MDHMTO", 1, "12月25日 10:00-12:00", "十二月二十五日十點到十二點"},
+      {"MDHMTO", 1, "12月25日 10:00-下午5:30", "十二月二十五日十點到五點三十分"},
+      {"MDHMTO", 1, "12月25日 10:00-12月26日", "十二月二十五日十點到十二月二十六日"},
+      {"MDHMTO", 1, "12月25日 10:00", "十二月二十五日十點"},
+      {"MDHMTO", 1, "12月25日 10:00-", "十二月二十五日十點"},
+  });
+}
+
+TEST(MDHMTO, MissingPartsOfTheFirstSide) {
+  expect_cases({
+      {"MDHMTO", 1, "12月25日", "十二月二十五日分"},
+      {"MDHMTO", 1, "", "分"},
+  });
+}
