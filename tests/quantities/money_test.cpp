@@ -9,22 +9,17 @@ using tnrules_test::expect_cases;
 
 namespace {
 
-// Every amount is read by N2SWND. Until that reader is in, these readings cannot come out;
-// say so instead of failing. The expectations below are the exact readings all the same.
-bool number_reader_ready() {
-  std::string zh, en;
-  tnrules::N2SWND("5", zh, 1);
-  tnrules::N2SWND("5", en, 2);
-  return zh == "五" && en == "five ";
+// A lone 2 before a Chinese character is read by NWMSFW through N2SWND. Until that reader is in,
+// say so instead of failing; the expectations are the exact readings all the same.
+bool measure_reader_ready() {
+  std::string zh;
+  tnrules::NWMSFW("2個", zh, 0);
+  return zh == "兩個";
 }
-
-#define REQUIRE_NUMBER_READER() \
-  if (!number_reader_ready()) GTEST_SKIP() << "depends on N2SWND"
 
 }  // namespace
 
 TEST(MMTDSF, CurrencyCodesInMandarin) {
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MMTDSF", 1, "NT$1,200", "一千兩百新台幣"},
       {"MMTDSF", 1, "ＮＴ＄５", "五新台幣"},
@@ -47,7 +42,6 @@ TEST(MMTDSF, CurrencyCodesInMandarin) {
 }
 
 TEST(MMTDSF, SymbolsInMandarin) {
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MMTDSF", 1, "$5", "五"},
       {"MMTDSF", 1, "＄5", "五"},
@@ -86,7 +80,6 @@ TEST(MMTDSF, SymbolsInMandarin) {
 }
 
 TEST(MMTDSF, EnglishWording) {
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MMTDSF", 2, "US$5", "five US dollars"},
       {"MMTDSF", 2, "US$1", "one US dollar"},
@@ -123,7 +116,6 @@ TEST(MMTDSF, EnglishWording) {
 }
 
 TEST(MMTDSF, RangesOfSums) {
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MMTDSF", 1, "US$5-10", "五美元到十"},
       {"MMTDSF", 2, "$5-10", "five to ten "},
@@ -147,7 +139,6 @@ TEST(MMTDSF, RangesOfSums) {
 TEST(MMTDSF, ToIsKeptApartFromTheWordBeforeIt) {
   // After a currency word, a code or "dollars" the first reading ends in a letter; one space
   // goes between it and "to". After a number it already ends in a space.
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MMTDSF", 2, "US$5-10", "five US dollars to ten "},
       {"MMTDSF", 2, "US$1-2", "one US dollar to two "},
@@ -164,12 +155,10 @@ TEST(MMTDSF, ToIsKeptApartFromTheWordBeforeIt) {
 }
 
 TEST(MMTDSF, AppendsToWhatTheOutputHolds) {
-  REQUIRE_NUMBER_READER();
   EXPECT_EQ(tnrules_test::run_rule("MMTDSF", "€3", 1, "約"), "約三歐元");
 }
 
 TEST(MYSHUT, ReadsAPricePerUnit) {
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MYSHUT", 1, "$30/m2", "三十元每平米"},
       {"MYSHUT", 1, "$30-50/月", "三十到五十元每月"},
@@ -195,7 +184,6 @@ TEST(MYSHUT, ReadsAPricePerUnit) {
 
 TEST(MYSHUT, ARangeReadsOnlyAtItsFirstSeparator) {
   // A later separator stays in the second number's text; nothing is read twice.
-  REQUIRE_NUMBER_READER();
   expect_cases({
       {"MYSHUT", 1, "$1-2-3/m2", "一到二-三元每平米"},
       {"MYSHUT", 1, "$1~2~3/月", "一到二~三元每月"},
@@ -210,6 +198,13 @@ TEST(MYSHUT, ARangeReadsOnlyAtItsFirstSeparator) {
 }
 
 TEST(MYSHUT, AppendsToWhatTheOutputHolds) {
-  REQUIRE_NUMBER_READER();
   EXPECT_EQ(tnrules_test::run_rule("MYSHUT", "20/kg", 1, "約"), "約二十每kg");
+}
+
+TEST(MMTDSF, ALoneTwoBeforeAMeasureWordReadsLiang) {
+  if (!measure_reader_ready()) GTEST_SKIP() << "depends on NWMSFW";
+  expect_cases({
+      {"MMTDSF", 1, "USD2元", "USD兩元"},
+      {"MYSHUT", 1, "$2個/月", "兩個元每月"},
+  });
 }
