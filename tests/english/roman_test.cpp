@@ -169,3 +169,12 @@ TEST(PRNTPG, AHugeNumeralSaturates) {
             "X the two billion one hundred forty-seven million four hundred eighty-three thousand six "
             "hundred forty-seventh ");
 }
+
+TEST(PRNTPG, MalformedText) {
+  expect_cases({
+      {"PRNTPG", 1, "Arno \xFFII", "Arno the zeroth "},
+      {"PRNTPG", 1, "Arno II\x80", "Arno the second "},
+      {"PRNTPG", 1, "\x80 Ⅲ", "\x80 the third "},
+      {"CONAFF", 1, "2\x80nd", "second"},
+  });
+}

@@ -208,3 +208,15 @@ TEST(MMTDSF, ALoneTwoBeforeAMeasureWordReadsLiang) {
       {"MYSHUT", 1, "$2個/月", "兩個元每月"},
   });
 }
+
+TEST(MMTDSF, MalformedText) {
+  // A stray byte before the digits is just another character of the piece.
+  expect_cases({
+      {"MMTDSF", 1, "\x80" "5", "五"},
+      {"MMTDSF", 2, "\xFF€3", "three euros"},
+  });
+  // Stepping back from the end for the last digit finds no lead byte: the process stops.
+  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("MMTDSF", "5\x80", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"5\x80\", index=2\n0 0 0 0 53 -128 0\nRetreat error : not utf-8 format.\n");
+}
