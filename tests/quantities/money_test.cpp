@@ -2,22 +2,10 @@
 
 #include <string>
 
-#include "core/core.hpp"
+
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
-
-namespace {
-
-// A lone 2 before a Chinese character is read by NWMSFW through N2SWND. Until that reader is in,
-// say so instead of failing; the expectations are the exact readings all the same.
-bool measure_reader_ready() {
-  std::string zh;
-  tnrules::NWMSFW("2個", zh, 0);
-  return zh == "兩個";
-}
-
-}  // namespace
 
 TEST(MMTDSF, CurrencyCodesInMandarin) {
   expect_cases({
@@ -202,7 +190,7 @@ TEST(MYSHUT, AppendsToWhatTheOutputHolds) {
 }
 
 TEST(MMTDSF, ALoneTwoBeforeAMeasureWordReadsLiang) {
-  if (!measure_reader_ready()) GTEST_SKIP() << "depends on NWMSFW";
+  // Where a piece is read as text with numbers, a lone 2 before a Chinese word reads 兩.
   expect_cases({
       {"MMTDSF", 1, "USD2元", "USD兩元"},
       {"MYSHUT", 1, "$2個/月", "兩個元每月"},
