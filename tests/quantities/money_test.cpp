@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
