@@ -1,0 +1,154 @@
+// URLNOR: a web address read aloud. Letters stay, URL punctuation becomes spoken words, digit
+// runs are read digit by digit, and runs of percent-escapes are decoded into the characters they
+// stand for.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "../core/core.hpp"
+#include "../numbers/numbers.hpp"
+
+namespace tnrules {
+
+namespace {
+
+struct url_symbol {
+  cell_table cells;
+  std::string_view words;
+};
+
+// The punctuation classes, tested in this order after digits and the percent sign.
+constexpr std::array<url_symbol, 8> url_symbol_words = {{
+    {slash_cells, " slash "},
+    {decimal_point_cells, " dot "},
+    {ampersand_cells, " and "},
+    {question_mark_cells, "問號"},
+    {dash_cells, " dash "},
+    {equals_cells, "等號"},
+    {underscore_cells, "底線"},
+    {colon_cells, "冒號"},
+}};
+
+bool is_digit_cell(std::string_view cell) { return in_cells(cell, digit_cells); }
+
+// 0..15 for 0-9 and upper-case A-F, ASCII or full-width; -1 for anything else (lower case
+// included: escapes are written with upper-case hexadecimal).
+int hex_digit_value(std::string_view cell) {
+  int d = digit_value(cell);
+  if (d >= 0) return d;
+  if (cell.size() == 1 && cell[0] >= 'A' && cell[0] <= 'F') return cell[0] - 'A' + 10;
+  if (cell.size() == 3 && cell[0] == '\xEF' && cell[1] == '\xBC') {
+    unsigned char c = static_cast<unsigned char>(cell[2]);
+    if (c >= 0xA1 && c <= 0xA6) return c - 0xA1 + 10;  // Ａ to Ｆ
+  }
+  return -1;
+}
+
+bool is_hex_digit(std::string_view cell) { return hex_digit_value(cell) >= 0; }
+
+// A percent sign and the (up to) two characters after it, with where it lies in the input.
+struct escape_group {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::array<char_cell, 3> chars{};
+};
+
+// Appends the byte a group encodes, or, when it encodes none, its spelled form: 啪 for the
+// percent sign, then the two characters with digits as digit words.
+void decode_escape_group(const escape_group& group, std::string& buffer) {
+  const char_cell& hi = group.chars[1];
+  const char_cell& lo = group.chars[2];
+  if (in_cells(group.chars[0], percent_cells) && is_hex_digit(hi.view()) && is_hex_digit(lo.view())) {
+    int byte = 16 * hex_digit_value(hi.view()) + hex_digit_value(lo.view());
+    if (byte != 0) buffer.push_back(static_cast<char>(byte));  // %00 adds nothing
+    return;
+  }
+  buffer.append("啪");
+  for (const char_cell* c : {&hi, &lo}) {
+    if (is_digit_cell(c->view()))
+      buffer.append(zh_digit_words[static_cast<std::size_t>(digit_value(c->view()))]);
+    else
+      buffer.append(c->view());
+  }
+}
+
+// Reads the escape run whose first percent sign (`percent`) has just been taken; `i` is past it
+// and ends past the run.
+void read_escape_run(std::string_view in, std::size_t& i, const char_cell& percent, Out out, int variant,
+                     std::vector<escape_group>& groups, std::string& decoded) {
+  groups.clear();
+  escape_group group;
+  group.begin = i - percent.len;
+  group.chars[0] = percent;
+  for (;;) {
+    for (std::size_t k = 1; k < 3; ++k)
+      if (!utf8_take_char(in, i, group.chars[k])) break;  // the input ended: the group is short
+    group.end = i;
+    groups.push_back(group);
+
+    char_cell next;
+    if (!utf8_take_char(in, i, next)) break;
+    if (!in_cells(next, percent_cells)) {
+      utf8_retreat(in, i);  // the main scan reads it
+      break;
+    }
+    group = escape_group{};
+    group.begin = i - next.len;
+    group.chars[0] = next;
+  }
+
+  decoded.clear();
+  for (const escape_group& g : groups) {
+    utf8_char_count(in.substr(g.begin, g.end - g.begin));  // a byte that cannot lead is fatal
+    decode_escape_group(g, decoded);
+  }
+  // Only strict UTF-8 reaches the reading: an overlong form (%C0%AF is a disguised "/"), a
+  // surrogate, a value past U+10FFFF or a five- or six-byte form is read from its raw text,
+  // like any other run that does not decode to whole characters.
+  if (utf8_invalid_offset(decoded) == std::string::npos) {
+    out.append(decoded);
+  } else {
+    std::size_t begin = groups.front().begin;
+    N2IWND(in.substr(begin, groups.back().end - begin), out.end(), variant);
+  }
+}
+
+}  // namespace
+
+void URLNOR(std::string_view in, Out out, int variant) {
+  std::vector<escape_group> groups;
+  std::string decoded;
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (is_digit_cell(c.view())) {
+      std::size_t begin = i - c.len;
+      std::size_t end = i;
+      char_cell d;
+      while (utf8_take_char(in, i, d)) {
+        if (!is_digit_cell(d.view())) {
+          utf8_retreat(in, i);
+          break;
+        }
+        end = i;
+      }
+      NTISFW(in.substr(begin, end - begin), out.end(), variant);
+      continue;
+    }
+    if (in_cells(c, percent_cells)) {
+      read_escape_run(in, i, c, out, variant, groups, decoded);
+      continue;
+    }
+    bool spoken = false;
+    for (const url_symbol& s : url_symbol_words) {
+      if (in_cells(c, s.cells)) {
+        out.append(s.words);
+        spoken = true;
+        break;
+      }
+    }
+    if (!spoken) out.append(c.view());
+  }
+}
+
+}  // namespace tnrules
