@@ -132,6 +132,7 @@ void read_month_day_zh(std::string_view text, Out out) {
   std::string_view day = text;
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(text, i, c));) {
+    if (is_digit_cell(c)) continue;
     if (in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells)) {
       read_date_number_zh(text.substr(0, at), out);
       out.append("月");
@@ -170,6 +171,10 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   int dashes = 0, points = 0, slashes = 0;
   char_cell c, stop;
   while (utf8_take_char(in, i, c)) {
+    if (is_digit_cell(c)) {  // a digit changes no counter, so it never ends the date
+      first.append(c.view());
+      continue;
+    }
     if (in_cells(c, dash_cells)) ++dashes;
     if (in_cells(c, decimal_point_cells)) ++points;
     if (in_cells(c, slash_cells)) ++slashes;

@@ -43,6 +43,7 @@ range_ends split_at_dash_or_tilde(std::string_view text, std::size_t from) {
   range_ends r{text.substr(from), {}, false};
   char_cell c;
   for (std::size_t i = from, at = from; (at = i, utf8_take_char(text, i, c));) {
+    if (is_digit_cell(c)) continue;
     if (in_cells(c, dash_cells) || in_cells(c, tilde_cells)) {
       r.first = text.substr(from, at - from);
       r.second = text.substr(i);
@@ -79,6 +80,7 @@ void MDTOMD(std::string_view in, Out out, int /*variant*/) {
   int separators = 0;
   char_cell c;
   for (std::size_t i = from, at = from; (at = i, utf8_take_char(in, i, c));) {
+    if (is_digit_cell(c)) continue;
     if (is_separator(c)) ++separators;
     if (in_cells(c, tilde_cells) || (in_cells(c, dash_cells) && separators == 2)) {
       read_month_day_zh(in.substr(from, at - from), out);
