@@ -1,0 +1,260 @@
+// Calendar dates written with digits and separators (DTDYMD, DMYTSF, YMTSFW) and the readers
+// the other date rules share.
+#include <string>
+
+#include "../numbers/numbers.hpp"
+#include "dates.hpp"
+
+namespace tnrules {
+
+namespace {
+
+inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
+
+inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
+
+inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
+
+// Up to three fields of a folded (ASCII) date text. Text after a third separator has no field
+// to go to and is dropped; the separators are still counted, so callers can reject such dates.
+struct date_fields {
+  std::array<std::string, 3> field;
+  std::size_t separators = 0;
+};
+
+date_fields split_fields(std::string_view folded, bool tilde_separates) {
+  date_fields f;
+  for (char ch : folded) {
+    if (ch == '-' || ch == '.' || ch == '/' || (tilde_separates && ch == '~')) {
+      ++f.separators;
+    } else if (f.separators < f.field.size()) {
+      f.field[f.separators].push_back(ch);
+    }
+  }
+  return f;
+}
+
+date_fields fold_and_split(std::string_view text, bool tilde_separates) {
+  std::string folded;
+  fold_number_chars(text, folded);
+  return split_fields(folded, tilde_separates);
+}
+
+// Copies every character before the first digit to `out` and returns where that digit starts
+// (the end of the text when it holds none).
+std::size_t copy_prefix(std::string_view text, std::string& prefix) {
+  std::size_t i = 0;
+  char_cell c;
+  while (utf8_take_char(text, i, c)) {
+    if (is_digit_cell(c)) {
+      utf8_retreat(text, i);
+      break;
+    }
+    prefix.append(c.view());
+  }
+  return i;
+}
+
+}  // namespace
+
+bool has_slash(std::string_view text) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (in_cells(c, slash_cells)) return true;
+  return false;
+}
+
+bool is_zh_digit_char(std::string_view cell) {
+  for (std::string_view w : zh_digit_words)
+    if (cell == w) return true;
+  return false;
+}
+
+void append_day_word(Out out) { out.append(draw_random() % 2 != 0 ? "號" : "日"); }
+
+void replace_last_char(Out out, std::string_view cell) {
+  std::string_view written = out.view();
+  std::size_t last = written.size();
+  utf8_retreat(written, last);
+  out.resize(last);
+  out.append(cell);
+}
+
+void read_date_number_zh(std::string_view part, Out out) {
+  part = until_nul(part);
+  std::size_t start = part.size();
+  char_cell c;
+  for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(part, i, c));) {
+    if (in_cells(c, nonzero_digit_cells)) {
+      start = at;
+      break;
+    }
+  }
+  // No significant digit: the number is the last character, so "00" still reads 零.
+  if (start == part.size()) utf8_retreat(part, start);
+  std::string_view number = part.substr(start);
+  std::size_t digits = 0;
+  for (std::size_t i = 0; utf8_take_char(number, i, c);)
+    if (is_digit_cell(c)) ++digits;
+  read_cardinal_zh(number, out.end(), digits > 1 ? 1 : 0);
+}
+
+void read_date_zh(std::string_view text, Out out) {
+  date_fields f = fold_and_split(until_nul(text), false);
+  switch (f.separators) {
+    case 2:
+      if (utf8_char_count(f.field[0]) == 4)
+        read_shorter_zh(f.field[0], out.end());
+      else
+        DPTSFW(f.field[0], out.end(), 1);
+      out.append("年");
+      DPTSFW(f.field[1], out.end(), 1);
+      out.append("月");
+      DPTSFW(f.field[2], out.end(), 1);
+      break;
+    case 1:
+      DPTSFW(f.field[0], out.end(), 1);
+      out.append("月");
+      DPTSFW(f.field[1], out.end(), 1);
+      break;
+    case 0:
+      DPTSFW(f.field[0], out.end(), 1);
+      break;
+    default:
+      return;  // no reading, and no draw
+  }
+  append_day_word(out);
+}
+
+void read_month_day_zh(std::string_view text, Out out) {
+  text = until_nul(text);
+  // Any slash, point or dash makes a month part: the text before the first of them.
+  std::string_view day = text;
+  char_cell c;
+  for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(text, i, c));) {
+    if (is_digit_cell(c)) continue;
+    if (in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells)) {
+      read_date_number_zh(text.substr(0, at), out);
+      out.append("月");
+      day = text.substr(i);
+      break;
+    }
+  }
+  read_date_number_zh(day, out);
+  append_day_word(out);
+}
+
+void read_weekday_zh(std::string_view text, Out out) {
+  text = until_nul(text);
+  std::string_view word = weekday_words[static_cast<std::size_t>(draw_random() % 2)];
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    if (is_zh_digit_char(c.view())) {
+      out.append(word);
+      out.append(c.view());
+    } else if (int d = digit_value(c.view()); d >= 0) {
+      out.append(word);
+      out.append(d <= 6 ? zh_digit_words[static_cast<std::size_t>(d)] : std::string_view("日"));
+    } else {
+      out.append(c.view());
+    }
+  }
+}
+
+void DTDYMD(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  std::string prefix;
+  std::size_t i = copy_prefix(in, prefix);
+  out.clear();
+
+  std::string first;
+  int dashes = 0, points = 0, slashes = 0;
+  char_cell c, stop;
+  while (utf8_take_char(in, i, c)) {
+    if (is_digit_cell(c)) {  // a digit changes no counter, so it never ends the date
+      first.append(c.view());
+      continue;
+    }
+    if (in_cells(c, dash_cells)) ++dashes;
+    if (in_cells(c, decimal_point_cells)) ++points;
+    if (in_cells(c, slash_cells)) ++slashes;
+    bool ends = in_cells(c, tilde_cells) || dashes == 3 || (dashes == 1 && (points == 2 || slashes == 2)) ||
+                (is_cjk_char(c.view()) && (points == 2 || slashes == 2 || dashes == 2)) ||
+                is_open_bracket(c.view());
+    if (ends) {
+      stop = c;
+      break;
+    }
+    first.append(c.view());
+  }
+  out.append(prefix);
+  read_date_zh(first, out);
+
+  if (stop.empty()) return;
+  if (in_cells(stop, tilde_cells) || in_cells(stop, dash_cells)) {
+    out.append("到");
+  } else if (is_day_word(stop)) {
+    replace_last_char(out, stop.view());  // the input's own day word wins over the drawn one
+    return;
+  } else if (is_open_bracket(stop.view())) {
+    std::size_t bracket = i;
+    utf8_retreat(in, bracket);
+    read_weekday_zh(in.substr(bracket), out);
+    return;
+  } else if (is_cjk_char(stop.view())) {
+    out.append(stop.view());  // a joining word such as 至
+  } else {
+    return;
+  }
+
+  std::string second;
+  char_cell end;
+  while (utf8_take_char(in, i, c)) {
+    if (in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
+        is_digit_cell(c) || in_cells(c, space_cells)) {
+      second.append(c.view());
+    } else {
+      end = c;
+      break;
+    }
+  }
+  read_date_zh(second, out);
+  if (is_day_word(end)) replace_last_char(out, end.view());
+}
+
+void DMYTSF(std::string_view in, Out out, int /*variant*/) {
+  date_fields f = fold_and_split(until_nul(in), false);
+  if (f.separators == 2) {
+    read_shorter_zh(f.field[2], out.end());
+    out.append("年");
+    DPTSFW(f.field[1], out.end(), 1);
+    out.append("月");
+    DPTSFW(f.field[0], out.end(), 1);
+    append_day_word(out);
+  } else if (f.separators == 1) {
+    read_shorter_zh(f.field[1], out.end());
+    out.append("年");
+    DPTSFW(f.field[0], out.end(), 1);
+    out.append("月");
+  }
+}
+
+void YMTSFW(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  std::string prefix;
+  std::size_t first_digit = copy_prefix(in, prefix);
+  out.append(prefix);
+  // Fields past the third (a third separator and after) are not read.
+  date_fields f = fold_and_split(in.substr(first_digit), true);
+  read_shorter_zh(f.field[0], out.end());
+  out.append("年");
+  DPTSFW(f.field[1], out.end(), 1);
+  out.append("月");
+  if (!f.field[2].empty()) {
+    out.append("到");
+    DPTSFW(f.field[2], out.end(), 1);
+    out.append("月");
+  }
+}
+
+}  // namespace tnrules

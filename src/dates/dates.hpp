@@ -1,0 +1,37 @@
+// Internal interface of the date readers: what the other folders (date-times, time ranges) may
+// call besides the rules. Every reader appends to the end of its output.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "../core/core.hpp"
+
+namespace tnrules {
+
+// The weekday word of a read_weekday_zh call, chosen by the parity of its draw.
+inline constexpr std::array<std::string_view, 2> weekday_words = {"星期", "禮拜"};
+
+// One date of up to three fields split at "-", "." and "/": year-month-day, month-day or day.
+// Draws the day word once, except for a date of four or more fields, which writes nothing.
+void read_date_zh(std::string_view text, Out out);
+// A month-day (month first) or a bare day, followed by a drawn day word.
+void read_month_day_zh(std::string_view text, Out out);
+// A day/month date read month first, followed by a drawn day word.
+void read_day_month_zh(std::string_view text, Out out);
+// A copy of the text with a weekday word before every digit; draws once per call.
+void read_weekday_zh(std::string_view text, Out out);
+
+// A month or day number without its leading zeros, with read_cardinal_zh.
+void read_date_number_zh(std::string_view part, Out out);
+
+// Draws once and appends 號 for an odd value, 日 for an even one.
+void append_day_word(Out out);
+// Puts `cell` in place of the output's last character (at the start of an empty output).
+void replace_last_char(Out out, std::string_view cell);
+
+bool has_slash(std::string_view text);
+// One of the Chinese digit words 零 to 九 (二, never 兩).
+bool is_zh_digit_char(std::string_view cell);
+
+}  // namespace tnrules

@@ -1,0 +1,166 @@
+// Ranges of two dates joined by a dash or a tilde, read with 到 between the two ends.
+#include <string>
+
+#include "dates.hpp"
+
+namespace tnrules {
+
+namespace {
+
+inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
+
+inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
+
+inline bool is_separator(const char_cell& c) {
+  return in_cells(c, dash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, slash_cells);
+}
+
+inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
+
+// Appends every character before the first digit and returns where that digit starts.
+std::size_t append_prefix(std::string_view text, Out out) {
+  std::size_t i = 0;
+  char_cell c;
+  while (utf8_take_char(text, i, c)) {
+    if (is_digit_cell(c)) {
+      utf8_retreat(text, i);
+      break;
+    }
+    out.append(c.view());
+  }
+  return i;
+}
+
+// A range split at its separator: the first end, and the second (absent without a separator).
+struct range_ends {
+  std::string_view first;
+  std::string_view second;
+  bool has_second = false;
+};
+
+// Splits at the first dash or tilde from `from` on.
+range_ends split_at_dash_or_tilde(std::string_view text, std::size_t from) {
+  range_ends r{text.substr(from), {}, false};
+  char_cell c;
+  for (std::size_t i = from, at = from; (at = i, utf8_take_char(text, i, c));) {
+    if (is_digit_cell(c)) continue;
+    if (in_cells(c, dash_cells) || in_cells(c, tilde_cells)) {
+      r.first = text.substr(from, at - from);
+      r.second = text.substr(i);
+      r.has_second = true;
+      break;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+void read_day_month_zh(std::string_view text, Out out) {
+  text = until_nul(text);
+  char_cell c;
+  for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(text, i, c));) {
+    if (in_cells(c, slash_cells)) {
+      read_date_number_zh(text.substr(i), out);  // the month, written second, is spoken first
+      out.append("月");
+      read_date_number_zh(text.substr(0, at), out);
+      append_day_word(out);
+      return;
+    }
+  }
+  // Without a slash the text is a day alone, as a month-day without a separator is.
+  read_date_number_zh(text, out);
+  append_day_word(out);
+}
+
+void MDTOMD(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  std::size_t from = append_prefix(in, out);
+  // The range separator is the first tilde, or a dash that is the second separator.
+  int separators = 0;
+  char_cell c;
+  for (std::size_t i = from, at = from; (at = i, utf8_take_char(in, i, c));) {
+    if (is_digit_cell(c)) continue;
+    if (is_separator(c)) ++separators;
+    if (in_cells(c, tilde_cells) || (in_cells(c, dash_cells) && separators == 2)) {
+      read_month_day_zh(in.substr(from, at - from), out);
+      out.append("到");
+      read_month_day_zh(in.substr(i), out);
+      return;
+    }
+  }
+  // No second end: the date is read alone.
+  read_month_day_zh(in.substr(from), out);
+}
+
+void DMTODM(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  range_ends r = split_at_dash_or_tilde(in, append_prefix(in, out));
+  read_day_month_zh(r.first, out);
+  if (!r.has_second) return;  // no second end: the date is read alone
+  out.append("到");
+  read_day_month_zh(r.second, out);
+}
+
+void YMTYMT(std::string_view in, Out out, int variant) {
+  in = until_nul(in);
+  std::string first;
+  int separators = 0;
+  std::size_t i = 0;
+  char_cell c, stop;
+  while (utf8_take_char(in, i, c)) {
+    if (is_digit_cell(c) || in_cells(c, space_cells)) {
+      first.append(c.view());
+    } else if (is_separator(c) && ++separators == 1) {
+      first.append(c.view());
+    } else {
+      stop = c;
+      break;
+    }
+  }
+  YMTSFW(first, out.end(), variant);
+
+  if (in_cells(stop, tilde_cells) || in_cells(stop, dash_cells)) {
+    out.append("到");
+  } else if (is_day_word(stop)) {
+    replace_last_char(out, stop.view());
+    return;
+  } else if (is_cjk_char(stop.view())) {
+    out.append(stop.view());  // a joining word such as 至
+  } else {
+    return;  // the end of the input, or no range
+  }
+
+  std::string second;
+  char_cell end;
+  while (utf8_take_char(in, i, c)) {
+    if (is_digit_cell(c) || is_separator(c) || in_cells(c, space_cells)) {
+      second.append(c.view());
+    } else {
+      end = c;
+      break;
+    }
+  }
+  YMTSFW(second, out.end(), variant);
+  if (is_day_word(end)) replace_last_char(out, end.view());
+}
+
+void MSDWDW(std::string_view in, Out out, int variant) {
+  in = until_nul(in);
+  range_ends r = split_at_dash_or_tilde(in, 0);
+  MDWNDI(r.first, out, variant);
+  if (!r.has_second) return;  // no second end: the date is read alone
+  out.append("到");
+  MDWNDI(r.second, out.end(), variant);
+}
+
+void MDD2YM(std::string_view in, Out out, int variant) {
+  in = until_nul(in);
+  range_ends r = split_at_dash_or_tilde(in, 0);
+  MDWNDI(r.first, out, variant);
+  if (!r.has_second) return;  // no second end: the date is read alone
+  out.append("到");
+  YMTSFW(r.second, out.end(), variant);
+}
+
+}  // namespace tnrules
