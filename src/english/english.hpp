@@ -13,7 +13,8 @@ namespace tnrules {
 void keep_letters_upper(std::string_view text, Out out);
 // Writes (replacing what `out` held) the ordinal of English cardinal words.
 void to_ordinal_en(std::string_view words, Out out);
-// Appends the English plural of a word.
+// Writes the English plural of a word at the start of `out` (replacing what it held); callers
+// pass out.end(), so the plural is appended.
 void to_plural_en(std::string_view word, Out out);
 
 // A Unicode Roman numeral character and its ASCII letters.

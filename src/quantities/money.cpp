@@ -1,0 +1,219 @@
+// Sums of money: MMTDSF (one amount or a range of two, Mandarin or English wording) and MYSHUT
+// (a price per unit, always Mandarin).
+#include <array>
+#include <string>
+
+#include "../english/english.hpp"
+#include "money.hpp"
+
+namespace tnrules {
+
+namespace {
+
+// Searched in this order; the last one is two characters.
+constexpr std::array<std::string_view, 22> currency_symbols = {
+    "$", "＄", "￥", "¥", "￡", "£", "€", "￠", "₩", "₫", "฿",
+    "₱", "៛", "₹", "₨", "₦", "₵", "₡", "ლ", "ރ", "ரூ", "৳"};
+
+struct currency_code {
+  std::string_view code;
+  std::string_view zh;
+};
+constexpr std::array<currency_code, 8> currency_codes = {{
+    {"NT", "新台幣"},
+    {"HK", "港幣"},
+    {"US", "美元"},
+    {"CAN", "加拿大幣"},
+    {"A", "澳元"},
+    {"NZ", "新西蘭幣"},
+    {"RMB", "人民幣"},
+    {"S", "新加坡幣"},
+}};
+
+// The symbols of currency_symbols from "￡" on; the dollar and yen signs name no currency.
+struct currency_word {
+  std::string_view symbol;
+  std::string_view en;
+  std::string_view zh;
+};
+constexpr std::array<currency_word, 18> currency_words = {{
+    {"￡", "pound", "鎊"},   {"£", "pound", "鎊"},     {"€", "euro", "歐元"},    {"￠", "cent", "分"},
+    {"₩", "won", "韓元"},   {"₫", "dong", "越南盾"},  {"฿", "baht", "泰銖"},    {"₱", "peso", "披索"},
+    {"៛", "riel", "瑞爾"},  {"₹", "rupee", "盧比"},   {"₨", "rupiah", "盧比"},  {"₦", "naira", "奈拉"},
+    {"₵", "cedi", "塞地"},  {"₡", "colon", "克朗"},   {"ლ", "lari", "拉里"},    {"ރ", "rufiyaa", "盧菲亞"},
+    {"ரூ", "rupee", "盧比"}, {"৳", "taka", "塔卡"},
+}};
+
+bool is_latin_letter(std::string_view c) {
+  if (c.size() == 1) return (c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z');
+  if (c.size() == 3 && c[0] == '\xEF') {
+    unsigned char b = static_cast<unsigned char>(c[2]);
+    return (c[1] == '\xBC' && b >= 0xA1 && b <= 0xBA) || (c[1] == '\xBD' && b >= 0x81 && b <= 0x9A);
+  }
+  return false;
+}
+
+bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The stretch from the first digit character to the end of the last one, as written; empty
+// without a digit. The last digit is found stepping back from the end.
+std::string_view money_number(std::string_view piece) {
+  std::size_t first = std::string_view::npos;
+  char_cell c;
+  for (std::size_t i = 0, at = 0; utf8_take_char(piece, i, c); at = i) {
+    if (in_cells(c, digit_cells)) {
+      first = at;
+      break;
+    }
+  }
+  std::size_t last_end = std::string_view::npos;
+  for (std::size_t i = piece.size(); i > 0;) {
+    std::size_t end = i;
+    utf8_retreat(piece, i);
+    std::size_t j = i;
+    utf8_take_char(piece, j, c);
+    if (in_cells(c, digit_cells)) {
+      last_end = end;
+      break;
+    }
+  }
+  // The two walks can only disagree on malformed text; never let the stretch run backwards.
+  if (first == std::string_view::npos || last_end == std::string_view::npos || last_end <= first) return {};
+  return piece.substr(first, last_end - first);
+}
+
+}  // namespace
+
+void read_money_amount(std::string_view piece, Out out, int variant) {
+  piece = piece.substr(0, c_length(piece));
+
+  // Symbol: the leftmost position where an entry starts, then the lowest index.
+  std::string_view symbol;
+  char_cell c;
+  for (std::size_t i = 0, at = 0; symbol.empty() && utf8_take_char(piece, i, c); at = i) {
+    for (std::string_view s : currency_symbols)
+      if (piece.substr(at, s.size()) == s) {
+        symbol = s;
+        break;
+      }
+  }
+
+  std::string letters;
+  for (std::size_t i = 0; utf8_take_char(piece, i, c);)
+    if (is_latin_letter(c.view())) letters.append(c.view());
+  std::string code;
+  keep_letters_upper(letters, code);
+
+  std::string_view number = money_number(piece);
+  std::string digits;
+  keep_digits(number, digits);
+
+  const currency_word* row = nullptr;
+  if (!symbol.empty())
+    for (const currency_word& w : currency_words)
+      if (w.symbol == symbol) {
+        row = &w;
+        break;
+      }
+
+  if (variant == 1) {
+    if (code.empty()) {
+      N2SWND(number, out, 1);
+      if (row != nullptr) out.append(row->zh);
+    } else if (symbol.empty()) {
+      N2SWND(piece, out, 1);
+    } else {
+      const currency_code* known = nullptr;
+      for (const currency_code& k : currency_codes)
+        if (k.code == code) {
+          known = &k;
+          break;
+        }
+      if (known != nullptr) {
+        N2SWND(number, out, 1);
+        out.append(known->zh);
+      } else {
+        out.append(code);
+        N2SWND(number, out, 1);
+      }
+    }
+    return;
+  }
+
+  N2SWND(number, out, variant);
+  const bool one_or_zero = digits == "1" || digits == "0";
+  if (!code.empty()) {
+    out.append(code);
+    if (row != nullptr) {
+      out.append(" ");
+      out.append(row->en);
+    } else if (!symbol.empty()) {
+      out.append(one_or_zero ? " dollar" : " dollars");
+    }
+  } else if (row != nullptr) {
+    if (one_or_zero)
+      out.append(row->en);
+    else
+      to_plural_en(row->en, out.end());
+  }
+}
+
+void MMTDSF(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::size_t i = 0;
+  for (std::size_t at = 0; utf8_take_char(in, i, c); at = i) {
+    const bool dash_or_tilde = in_cells(c, dash_cells) || in_cells(c, tilde_cells);
+    if (!dash_or_tilde && c.view() != "到") continue;
+    const std::size_t before = out.size();
+    read_money_amount(in.substr(0, at), out, variant);
+    if (dash_or_tilde && variant != 1) {
+      // After a currency word, a code or "dollars" the first reading ends in a letter; keep
+      // it apart from "to".
+      if (out.size() > before && is_ascii_letter(out.back())) out.append(" ");
+      out.append("to ");
+    } else {
+      out.append("到");
+    }
+    read_money_amount(in.substr(i), out, variant);
+    return;
+  }
+  read_money_amount(in, out, variant);
+}
+
+void MYSHUT(std::string_view in, Out out, int /*variant*/) {
+  std::string folded;
+  fold_to_ascii(in, folded, false);
+  std::string_view text(folded);
+  const bool dollar = !text.empty() && text[0] == '$';
+  if (dollar) text.remove_prefix(1);
+
+  // The amount runs up to the first "/", the unit is everything after it.
+  std::size_t amount_end = text.size(), first_sep = std::string_view::npos;
+  std::string_view unit;
+  char_cell c;
+  for (std::size_t i = 0, at = 0; utf8_take_char(text, i, c); at = i) {
+    if (c.view() == "/") {
+      amount_end = at;
+      unit = text.substr(i);
+      break;
+    }
+    if (first_sep == std::string_view::npos && (c.view() == "-" || c.view() == "~")) first_sep = at;
+  }
+  std::string_view amount = text.substr(0, amount_end);
+
+  if (first_sep == std::string_view::npos) {
+    N2SWND(amount, out, 1);
+  } else {
+    // A range reads the first number, 到 and the rest; a later separator stays in the rest.
+    N2SWND(amount.substr(0, first_sep), out, 1);
+    out.append("到");
+    N2SWND(amount.substr(first_sep + 1), out, 1);
+  }
+
+  if (dollar) out.append("元");
+  out.append("每");
+  out.append(unit == "m2" ? std::string_view("平米") : unit);
+}
+
+}  // namespace tnrules

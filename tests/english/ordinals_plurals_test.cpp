@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "english/english.hpp"
+#include "support/rule_test.hpp"
+
+using tnrules_test::expect_cases;
+
+namespace {
+
+std::string letters_upper(std::string_view text) {
+  std::string out = "old";
+  tnrules::keep_letters_upper(text, out);
+  return out;
+}
+
+std::string ordinal(std::string_view words) {
+  std::string out = "old";
+  tnrules::to_ordinal_en(words, out);
+  return out;
+}
+
+std::string plural(std::string_view word) {
+  std::string out = "x";
+  tnrules::to_plural_en(word, tnrules::Out(out).end());
+  return out.substr(1);
+}
+
+}  // namespace
+
+TEST(KeepLettersUpper, KeepsLatinLettersAsAsciiCapitals) {
+  struct row {
+    const char* text;
+    const char* expected;
+  };
+  for (const row& r : {row{"Ｕs$5", "US"}, row{"", ""}, row{"abcXYZ", "ABCXYZ"}, row{"ａｚＡＺ", "AZAZ"},
+                       row{"NT$1,200", "NT"}, row{"中文 1-2 é ß", ""}, row{"ⅫIV", "IV"},
+                       row{"\xEF\xBD", ""}, row{"`{@[", ""}}) {
+    EXPECT_EQ(letters_upper(r.text), r.expected) << r.text;
+  }
+  // A NUL byte ends the text.
+  EXPECT_EQ(letters_upper(std::string_view("a\0b", 3)), "A");
+}
+
+TEST(ToOrdinalEn, ChangesOnlyTheLastWord) {
+  struct row {
+    const char* words;
+    const char* expected;
+  };
+  for (const row& r : {
+           row{"one ", "first"},
+           row{"two ", "second"},
+           row{"three ", "third"},
+           row{"twenty-two ", "twenty-second"},
+           row{"twenty-one ", "twenty-first"},
+           row{"five ", "fifth"},
+           row{"twelve ", "twelfth"},
+           row{"eight ", "eighth"},
+           row{"twenty ", "twentieth"},
+           row{"four ", "fourth"},
+           row{"nine ", "nineth"},
+           row{"one hundred ", "one hundredth"},
+           row{"one million ", "one millionth"},
+           row{"zero ", "zeroth"},
+           row{"eleven", "eleventh"},
+           row{"ninety-nine   ", "ninety-nineth"},
+           // Comparisons are whole-word and case-sensitive; words of under three bytes stay.
+           row{"One ", "Oneth"},
+           row{"done ", "doneth"},
+           row{"no ", "no"},
+           row{"a-b ", "a-b"},
+           row{"", ""},
+           row{"   ", ""},
+           row{"one-", "one-"},
+           // Only ASCII spaces are trimmed.
+           row{"one\t", "one\tth"},
+       }) {
+    EXPECT_EQ(ordinal(r.words), r.expected) << '"' << r.words << '"';
+  }
+}
+
+TEST(ToPluralEn, FormsThePluralByEnding) {
+  struct row {
+    const char* word;
+    const char* expected;
+  };
+  for (const row& r : {
+           row{"pound", "pounds"},   row{"euro", "euros"},     row{"rupiah", "rupiahs"},
+           row{"box", "boxes"},      row{"church", "churches"}, row{"hero", "heroes"},
+           row{"knife", "knives"},   row{"leaf", "leaves"},    row{"roof", "roofs"},
+           row{"city", "cities"},    row{"day", "days"},       row{"peso", "pesos"},
+           row{"won", "wons"},       row{"baht", "bahts"},     row{"rupee", "rupees"},
+           row{"rufiyaa", "rufiyaas"}, row{"colon", "colons"}, row{"cent", "cents"},
+           row{"bus", "buses"},      row{"wish", "wishes"},    row{"quiz", "quizes"},
+           row{"Tomato", "Tomatoes"}, row{"ECHO", "ECHOes"},   row{"potatoes", "potatoeses"},
+           row{"chief", "chiefs"},   row{"belief", "beliefs"}, row{"cliff", "cliffs"},
+           row{"wolf", "wolves"},    row{"WIFE", "WIves"},     row{"key", "keys"},
+           row{"guy", "guys"},       row{"boy", "boys"},       row{"toy", "toys"},
+           row{"spy", "spies"},      row{"ｃｉｔｙ", "ｃｉｔies"}, row{"ｋｎｉｆｅ", "ｋｎｉves"},
+           // Short words: a lone Y has no vowel before it; an empty word takes "s".
+           row{"y", "ies"},          row{"f", "ves"},          row{"", "s"},
+       }) {
+    EXPECT_EQ(plural(r.word), r.expected) << r.word;
+  }
+}

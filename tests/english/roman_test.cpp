@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "english/english.hpp"
+#include "support/rule_test.hpp"
+
+#ifdef TNRULES_HAVE_ICU
+#include <unicode/locid.h>
+#include <unicode/rbnf.h>
+#include <unicode/unistr.h>
+#endif
+
+using tnrules_test::expect_cases;
+
+namespace {
+
+std::string decimal(std::string_view text) {
+  std::string out = "old";
+  tnrules::roman_to_decimal(text, out);
+  return out;
+}
+
+// The full-width form of an ASCII letter string.
+std::string full_width(std::string_view ascii) {
+  std::string s;
+  for (char c : ascii) {
+    char32_t cp = c >= 'a' && c <= 'z' ? U'\uFF41' + static_cast<char32_t>(c - 'a')
+                                       : U'\uFF21' + static_cast<char32_t>(c - 'A');
+    tnrules::append_utf8(s, cp);
+  }
+  return s;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+TEST(RomanNumeralCells, MapTheUnicodeNumeralsInCodePointOrder) {
+  ASSERT_EQ(tnrules::roman_numeral_cells.size(), 32u);
+  const char* letters[16] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII",
+                             "IX", "X", "XI", "XII", "L", "C", "D", "M"};
+  for (std::size_t i = 0; i < 32; ++i) {
+    std::string numeral;
+    tnrules::append_utf8(numeral, U'\u2160' + static_cast<char32_t>(i));
+    EXPECT_EQ(tnrules::roman_numeral_cells[i].numeral, numeral) << i;
+    std::string want = letters[i % 16];
+    if (i >= 16) want = lower(want);
+    EXPECT_EQ(tnrules::roman_numeral_cells[i].letters, want) << i;
+  }
+}
+
+TEST(RomanValue, ScansGreedilyWithoutValidating) {
+  struct row {
+    const char* letters;
+    std::int32_t value;
+  };
+  for (const row& r : {row{"", 0},         row{"I", 1},        row{"III", 3},       row{"IIII", 4},
+                       row{"IV", 4},       row{"IX", 9},       row{"VIII", 8},      row{"VIIII", 9},
+                       row{"VV", 10},      row{"IM", 1001},    row{"MMMM", 4000},   row{"XL", 40},
+                       row{"XC", 90},      row{"LXXX", 80},    row{"LXXXX", 90},    row{"CD", 400},
+                       row{"CM", 900},     row{"DCCC", 800},   row{"MCMXCIV", 1994}, row{"MMXXIV", 2024},
+                       row{"MMMCMXCIX", 3999}, row{"ABZ", 0},  row{"XAX", 20},      row{"IL", 51},
+                       row{"VX", 15},      row{"iv", 0}}) {
+    EXPECT_EQ(tnrules::roman_value(r.letters), r.value) << r.letters;
+  }
+  // A NUL byte ends the numeral.
+  EXPECT_EQ(tnrules::roman_value(std::string_view("X\0X", 3)), 10);
+}
+
+TEST(RomanValue, SaturatesAtTheLimitInsteadOfOverflowing) {
+  constexpr std::int32_t limit = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(tnrules::roman_value(std::string(1000000, 'M')), 1000000000);
+  EXPECT_EQ(tnrules::roman_value(std::string(2147483, 'M')), 2147483000);
+  EXPECT_EQ(tnrules::roman_value(std::string(2147483, 'M') + "DCXLVII"), limit);
+  EXPECT_EQ(tnrules::roman_value(std::string(2147483, 'M') + "DCXLVIII"), limit);
+  EXPECT_EQ(tnrules::roman_value(std::string(3000000, 'M')), limit);
+  EXPECT_EQ(tnrules::roman_value(std::string(3000000, 'M') + "CM"), limit);
+  EXPECT_EQ(decimal(std::string(3000000, 'M')), "2147483647");
+}
+
+TEST(RomanToDecimal, ReadsLettersOrNumeralCharacters) {
+  struct row {
+    const char* text;
+    const char* expected;
+  };
+  for (const row& r : {
+           row{"XIV", "14"}, row{"xiv", "14"}, row{"ｘｉｖ", "14"}, row{"ＸＩＶ", "14"},
+           row{"MCMXCIV", "1994"}, row{"MMXXIV", "2024"}, row{"Ⅻ", "12"}, row{"ⅷ", "8"},
+           row{"ⅫⅠ", "13"}, row{"ⅯⅮⅭⅬⅩⅤⅠ", "1666"}, row{"ⅿⅾⅽⅼⅹⅴⅰ", "1666"},
+           // A numeral that starts with a letter drops the numeral characters in it.
+           row{"XⅫ", "10"},
+           // One that does not drops the letters instead.
+           row{"ⅫX", "12"}, row{"1ⅩX", "10"}, row{" XIV", "0"},
+           row{"", "0"}, row{"abc", "100"}, row{"中", "0"}, row{"X-V", "15"},
+       }) {
+    EXPECT_EQ(decimal(r.text), r.expected) << r.text;
+  }
+  EXPECT_EQ(decimal(std::string_view("X\0I", 3)), "10");
+  EXPECT_EQ(decimal(std::string_view("Ⅳ\0Ⅰ", 7)), "4");
+}
+
+#ifdef TNRULES_HAVE_ICU
+TEST(RomanToDecimal, AgreesWithIcuOnEveryCanonicalNumeral) {
+  UErrorCode status = U_ZERO_ERROR;
+  // ICU keeps its Roman numeral rule sets with the numbering systems, not with the spell-outs.
+  icu::RuleBasedNumberFormat rbnf(icu::URBNF_NUMBERING_SYSTEM, icu::Locale::getRoot(), status);
+  ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  rbnf.setDefaultRuleSet(icu::UnicodeString(u"%roman-upper"), status);
+  ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  for (std::int32_t n = 1; n <= 3999; ++n) {
+    icu::UnicodeString spelled;
+    rbnf.format(n, spelled);
+    std::string upper;
+    spelled.toUTF8String(upper);
+    ASSERT_FALSE(upper.empty()) << n;
+    ASSERT_EQ(upper.find_first_not_of("IVXLCDM"), std::string::npos) << n << " " << upper;
+    const std::string want = std::to_string(n);
+    for (const std::string& form : {upper, lower(upper), full_width(upper), full_width(lower(upper))})
+      ASSERT_EQ(decimal(form), want) << form;
+  }
+}
+#endif
