@@ -104,3 +104,44 @@ TEST(ToPluralEn, FormsThePluralByEnding) {
     EXPECT_EQ(plural(r.word), r.expected) << r.word;
   }
 }
+
+TEST(CONAFF, ReadsAWrittenOrdinalAsWords) {
+  expect_cases({
+      {"CONAFF", 1, "21st", "twenty-first"},
+      {"CONAFF", 1, "3rd", "third"},
+      {"CONAFF", 1, "12th", "twelfth"},
+      {"CONAFF", 1, "100th", "one hundredth"},
+      {"CONAFF", 1, "0th", "zeroth"},
+      {"CONAFF", 1, "9th", "nineth"},
+      {"CONAFF", 1, "２nd", "second"},
+      {"CONAFF", 1, "１１ｔｈ", "eleventh"},
+      {"CONAFF", 1, "1st", "first"},
+      {"CONAFF", 1, "5th", "fifth"},
+      {"CONAFF", 1, "8th", "eighth"},
+      {"CONAFF", 1, "20th", "twentieth"},
+      {"CONAFF", 1, "42nd", "forty-second"},
+      {"CONAFF", 1, "101st", "one hundred first"},
+      {"CONAFF", 1, "1,000th", "one thousandth"},
+      {"CONAFF", 1, "1000000th", "one millionth"},
+      {"CONAFF", 1, "007th", "seventh"},
+      {"CONAFF", 2, "2 3rd", "twenty-third"},
+      {"CONAFF", 0, "第3名", "third"},
+      // No digit: nothing to read.
+      {"CONAFF", 1, "", ""},
+      {"CONAFF", 1, "th", ""},
+  });
+}
+
+TEST(CONAFF, MoreDigitsThanScaleWordsReadDigitByDigit) {
+  // 34 digits are read one word each; only the last word becomes an ordinal.
+  std::string in = std::string(33, '1') + "2nd";
+  std::string want;
+  for (int k = 0; k < 33; ++k) want += "one ";
+  want += "second";
+  EXPECT_EQ(tnrules_test::run_rule("CONAFF", in, 1), want);
+}
+
+TEST(CONAFF, ReadsTheWholeOutputItHolds) {
+  // A rule handed a buffer that already holds text works on all of it.
+  EXPECT_EQ(tnrules_test::run_rule("CONAFF", "4th", 1, "x "), "x fourth");
+}

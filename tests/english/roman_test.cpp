@@ -127,3 +127,54 @@ TEST(RomanToDecimal, AgreesWithIcuOnEveryCanonicalNumeral) {
   }
 }
 #endif
+
+TEST(PRNTPG, ReadsARegnalNameAsAnOrdinal) {
+  expect_cases({
+      {"PRNTPG", 1, "Arno VIII", "Arno the eighth "},
+      {"PRNTPG", 1, "Arno XIV", "Arno the fourteenth "},
+      {"PRNTPG", 1, "Arno XXIII", "Arno the twenty-third "},
+      {"PRNTPG", 1, "Arno II", "Arno the second "},
+      {"PRNTPG", 1, "Ⅷ", "the eighth "},
+      {"PRNTPG", 1, "King  George III", "King  George the third "},
+      {"PRNTPG", 1, "Louis\tXIV", "Louis\tthe fourteenth "},
+      {"PRNTPG", 1, "Louis \t XIV", "Louis \t the fourteenth "},
+      {"PRNTPG", 2, "Elizabeth ii", "Elizabeth the second "},
+      {"PRNTPG", 0, "Henry ⅷ", "Henry the eighth "},
+      {"PRNTPG", 1, "Pope ＸＶＩ", "Pope the sixteenth "},
+      {"PRNTPG", 1, "Arno I", "Arno the first "},
+      {"PRNTPG", 1, "Arno V", "Arno the fifth "},
+      {"PRNTPG", 1, "Arno IX", "Arno the nineth "},
+      {"PRNTPG", 1, "Arno XX", "Arno the twentieth "},
+      {"PRNTPG", 1, "Arno MMXXIV", "Arno the two thousand twenty-fourth "},
+      {"PRNTPG", 1, "Arno ⅫⅠ", "Arno the thirteenth "},
+      {"PRNTPG", 1, "Arno VV", "Arno the tenth "},
+      {"PRNTPG", 1, "Arno X5", "Arno the tenth "},
+      // No Roman digit at all, an empty numeral included, reads zero.
+      {"PRNTPG", 1, "Arno 中", "Arno the zeroth "},
+      {"PRNTPG", 1, "Arno ", "Arno the zeroth "},
+      {"PRNTPG", 1, "Arno\t", "Arno\tthe zeroth "},
+      {"PRNTPG", 1, "", "the zeroth "},
+      // The ideographic space is no separator: the whole text is the numeral, ARNOII.
+      {"PRNTPG", 1, "Arno\u3000II", "the second "},
+  });
+}
+
+TEST(PRNTPG, ReplacesWhatTheOutputHeld) {
+  EXPECT_EQ(tnrules_test::run_rule("PRNTPG", "Arno II", 1, "old"), "Arno the second ");
+}
+
+TEST(PRNTPG, AHugeNumeralSaturates) {
+  std::string in = "X " + std::string(3000000, 'M');
+  EXPECT_EQ(tnrules_test::run_rule("PRNTPG", in, 1),
+            "X the two billion one hundred forty-seven million four hundred eighty-three thousand six "
+            "hundred forty-seventh ");
+}
+
+TEST(PRNTPG, MalformedText) {
+  expect_cases({
+      {"PRNTPG", 1, "Arno \xFFII", "Arno the zeroth "},
+      {"PRNTPG", 1, "Arno II\x80", "Arno the second "},
+      {"PRNTPG", 1, "\x80 Ⅲ", "\x80 the third "},
+      {"CONAFF", 1, "2\x80nd", "second"},
+  });
+}
