@@ -1,0 +1,66 @@
+// Single-character substitutions: numeric character references, Roman numeral characters, the
+// katakana middle dot, the ampersand, and the plus and number signs.
+#include <cstdint>
+#include <string>
+
+#include "../english/english.hpp"
+
+namespace tnrules {
+
+// The character whose code point the decimal digits of the span name, in UTF-8 (empty for code
+// point 0). A value that is no Unicode scalar value (above U+10FFFF, or a surrogate, which has
+// no UTF-8 form) yields the span itself. Any number of digits is read without overflow.
+std::string decode_char_reference(std::string_view span) {
+  std::string digits;
+  keep_digits(span, digits);
+  // Saturates far above U+10FFFF, so a long digit string is simply out of range.
+  std::int32_t value = parse_int32(digits);
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::string(span.substr(0, c_length(span)));
+  std::string character;
+  if (value != 0) append_utf8(character, static_cast<char32_t>(value));
+  return character;
+}
+
+void HICTU8(std::string_view in, Out out, int /*variant*/) { out.assign(decode_char_reference(in)); }
+
+void RACTEA(std::string_view in, Out out, int /*variant*/) {
+  out.clear();
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
+    for (const roman_row& row : roman_numeral_cells) {
+      if (c == row.numeral) {
+        out.append(row.letters);
+        break;
+      }
+    }
+  }
+}
+
+void CMNTSW(std::string_view in, Out out, int /*variant*/) {
+  out.clear();
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(in, i, c);) out.append(c == "・" ? "點" : c.view());
+}
+
+void CASSWA(std::string_view in, Out out, int /*variant*/) {
+  // One CJK ideograph anywhere in the span, even after the ampersand, makes it Mandarin.
+  bool mandarin = false;
+  char_cell c;
+  for (std::size_t i = 0; !mandarin && utf8_take_char(in, i, c);) mandarin = is_cjk_char(c.view());
+  for (std::size_t i = 0; utf8_take_char(in, i, c);)
+    out.append(in_cells(c, ampersand_cells) ? (mandarin ? "和" : " and ") : c.view());
+}
+
+void ECCWPS(std::string_view in, Out out, int /*variant*/) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
+    if (in_cells(c, plus_cells))
+      out.append(" plus");
+    else if (in_cells(c, hash_cells))
+      out.append(" sharp");
+    else
+      out.append(c.view());
+  }
+}
+
+}  // namespace tnrules

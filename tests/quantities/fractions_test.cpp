@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/rule_test.hpp"
+
+using tnrules_test::expect_cases;
+using tnrules_test::run_rule;
+
+TEST(FRACSFW, ReadsTheDenominatorFirst) {
+  expect_cases({
+      {"FRACSFW", 1, "3/4", "四分之三"},
+      {"FRACSFW", 1, "03/004", "四分之三"},
+      {"FRACSFW", 1, "1.5/2", "二分之一點五"},
+      {"FRACSFW", 1, "３／４", "四分之三"},
+      {"FRACSFW", 1, "3∕4", "四分之三"},
+      {"FRACSFW", 1, "3╱4", "四分之三"},
+      {"FRACSFW", 1, "2/10", "十分之二"},
+      {"FRACSFW", 1, "1/2000", "兩千分之一"},
+      {"FRACSFW", 1, "1,000/3", "三分之一千"},
+      {"FRACSFW", 2, "3/4", "四分之三"},
+  });
+}
+
+TEST(FRACSFW, PartsOfZerosOnlyAreReadAsNothing) {
+  expect_cases({
+      {"FRACSFW", 1, "0/5", "五分之"},
+      {"FRACSFW", 1, "1/0", "分之一"},
+  });
+}
+
+TEST(FRACSFW, TextWithoutASlashIsReadAsAPlainNumber) {
+  expect_cases({
+      {"FRACSFW", 1, "3", "三"},
+      {"FRACSFW", 1, "007", "七"},
+      {"FRACSFW", 1, "０", "零"},
+      {"FRACSFW", 1, "12.5", "十二點五"},
+      {"FRACSFW", 1, "", ""},
+  });
+}
+
+TEST(FSFWTF, ReadsFractionsInTextWithRanges) {
+  expect_cases({
+      {"FSFWTF", 1, "1/2-3/4", "二分之一到四分之三"},
+      {"FSFWTF", 1, "1/2~3/4", "二分之一到四分之三"},
+      {"FSFWTF", 1, "１／２～３／４", "二分之一到四分之三"},
+      {"FSFWTF", 1, "1/2—3/4", "二分之一到四分之三"},
+      {"FSFWTF", 1, "約3/4的人", "約四分之三的人"},
+      {"FSFWTF", 1, "1/2 ", "二分之一 "},
+      {"FSFWTF", 1, "-1/2", "到二分之一"},
+      {"FSFWTF", 1, "a~b", "a到b"},
+      {"FSFWTF", 1, "1,5/2.5,", "二點五分之十五"},
+      {"FSFWTF", 1, "", ""},
+  });
+}
+
+TEST(FSFWTF, DigitRunWithoutASlashIsReadAsAPlainNumber) {
+  expect_cases({
+      {"FSFWTF", 1, "共3人", "共三人"},
+      {"FSFWTF", 1, "3-1/2", "三到二分之一"},
+      {"FSFWTF", 1, "1.5公斤", "一點五公斤"},
+  });
+}
+
+TEST(PTSFW, ReadsIntegerTermsJoinedBy比) {
+  expect_cases({
+      {"PTSFW", 1, "16:9", "十六比九"},
+      {"PTSFW", 1, "2:1", "二比一"},
+      {"PTSFW", 1, "1:2:3", "一比二比三"},
+      {"PTSFW", 1, "２：１", "二比一"},
+      {"PTSFW", 1, "4︰3", "四比三"},
+      {"PTSFW", 1, "4﹕3", "四比三"},
+      {"PTSFW", 1, "20:2", "二十比二"},
+      {"PTSFW", 1, "02:1", "兩比一"},
+      {"PTSFW", 1, "20000:1", "兩萬比一"},
+      {"PTSFW", 1, "a1 :2", "一比二"},
+      {"PTSFW", 1, "1:", "一比"},
+      {"PTSFW", 1, "", ""},
+  });
+}
+
+TEST(PTSFW, InputWithoutAColonIsOneTerm) {
+  expect_cases({
+      {"PTSFW", 1, "16", "十六"},
+      {"PTSFW", 1, "2", "二"},
+      {"PTSFW", 1, "22", "二十二"},
+  });
+}
+
+TEST(RSFWTF, ReadsDecimalRatiosInText) {
+  expect_cases({
+      {"RSFWTF", 1, "1.5:1", "一點五比一"},
+      {"RSFWTF", 1, "比分 3:1 落後", "比分 三比一 落後"},
+      {"RSFWTF", 1, "３：１", "三比一"},
+      {"RSFWTF", 1, "2:2", "二比二"},
+      {"RSFWTF", 1, "12:00", "十二比零"},
+      {"RSFWTF", 1, ":3", ":三"},
+      {"RSFWTF", 1, ".5:1", "點五比一"},
+      {"RSFWTF", 1, "", ""},
+  });
+}
+
+TEST(RSFSTF, ReadsNumbersByTheirLength) {
+  expect_cases({
+      {"RSFSTF", 1, "123:4567", "一百二十三比四五六七"},
+      {"RSFSTF", 1, "1234.5", "一千兩百三十四點五"},
+      {"RSFSTF", 1, "1000:2000", "一千比兩千"},
+      {"RSFSTF", 1, "2:1", "二比一"},
+      {"RSFSTF", 1, "1,234:5", "一二三四比五"},
+      {"RSFSTF", 1, "比數 12:3 勝", "比數 十二比三 勝"},
+      {"RSFSTF", 1, "", ""},
+  });
+}
+
+TEST(Fractions, OutputIsReplacedOrAppendedAsEachRuleSays) {
+  EXPECT_EQ(run_rule("FRACSFW", "3/4", 1, "old"), "四分之三");
+  EXPECT_EQ(run_rule("FSFWTF", "3/4", 1, "old"), "old四分之三");
+  EXPECT_EQ(run_rule("PTSFW", "2:1", 1, "old"), "old二比一");
+  EXPECT_EQ(run_rule("RSFWTF", "2:1", 1, "old"), "old二比一");
+  EXPECT_EQ(run_rule("RSFSTF", "2:1", 1, "old"), "old二比一");
+}
+
+TEST(Fractions, MalformedBytesPassThrough) {
+  expect_cases({
+      {"FSFWTF", 1, "\x80" "1/2\xFF", "\x80二分之一\xFF"},
+      {"FSFWTF", 1, "1/\xE4", "分之一\xE4"},
+      {"RSFWTF", 1, "\xBF" "1:2", "\xBF一比二"},
+  });
+}
+
+TEST(Fractions, LongSpansAreReadWhole) {
+  std::string in, want;
+  for (int i = 0; i < 100000; ++i) {
+    in += "1/2-";
+    want += "二分之一到";
+  }
+  EXPECT_EQ(run_rule("FSFWTF", in), want);
+  in.clear();
+  want.clear();
+  for (int i = 0; i < 100000; ++i) {
+    in += "3:";
+    want += "三比";
+  }
+  EXPECT_EQ(run_rule("RSFWTF", in), want);
+}
