@@ -1,0 +1,140 @@
+// English number words: digit by digit, the cardinal in groups of three, and the two rules that
+// read the numbers inside English text. Every word written is followed by one space.
+#include <string>
+
+#include "numbers.hpp"
+
+namespace tnrules {
+
+namespace {
+
+constexpr std::string_view en_hundred_word = "hundred";
+// Eleven groups of three: en_scales names nothing above nonillion.
+constexpr std::size_t max_cardinal_en_digits = 3 * en_scales.size();
+
+void append_word(Out& out, std::string_view word) {
+  out.append(word);
+  out.push_back(' ');
+}
+
+std::string_view small_word(char d) { return en_small_numbers[static_cast<std::size_t>(d - '0')]; }
+
+void read_group_en(char h, char t, char u, std::size_t scale, Out& out) {
+  if (h != '0') {
+    append_word(out, small_word(h));
+    append_word(out, en_hundred_word);
+  }
+  int v = (t - '0') * 10 + (u - '0');
+  if (v >= 1 && v <= 19) {
+    append_word(out, en_small_numbers[static_cast<std::size_t>(v)]);
+  } else if (v >= 20) {
+    out.append(en_tens[static_cast<std::size_t>(t - '0')]);
+    if (u != '0') {
+      out.push_back('-');
+      out.append(small_word(u));
+    }
+    out.push_back(' ');
+  }
+  if (scale >= 1 && (h != '0' || v != 0)) append_word(out, en_scales[scale]);
+}
+
+bool is_decimal_run_cell(const char_cell& c) {
+  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
+}
+
+}  // namespace
+
+void read_digits_en(std::string_view text, Out out) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    int d = digit_value(c.view());
+    if (d >= 0) append_word(out, en_small_numbers[static_cast<std::size_t>(d)]);
+  }
+}
+
+void read_cardinal_en(std::string_view text, Out out) {
+  std::string digits;
+  keep_digits(text, digits);
+  std::size_t length = digits.size();
+  if (length > max_cardinal_en_digits) {
+    read_digits_en(text, out);
+    return;
+  }
+  if (length == 0) return;
+  std::size_t zeros = 0;
+  while (zeros < length && digits[zeros] == '0') ++zeros;
+  if (zeros == length) {
+    append_word(out, en_small_numbers[0]);
+    zeros = length - 1;  // the last zero remains and reads as nothing
+  }
+  std::string_view rest = std::string_view(digits).substr(zeros);
+  std::size_t head = rest.size() % 3 == 0 ? 3 : rest.size() % 3;
+  std::size_t scale = (rest.size() - 1) / 3;
+  char group[3];
+  std::size_t pos = 0;
+  for (bool first = true; pos < rest.size(); first = false, --scale) {
+    std::size_t len = first ? head : 3;
+    for (std::size_t k = 0; k < 3; ++k) group[k] = k < 3 - len ? '0' : rest[pos + k - (3 - len)];
+    pos += len;
+    read_group_en(group[0], group[1], group[2], scale, out);
+  }
+}
+
+void NEIWND(std::string_view in, Out out, int /*variant*/) {
+  std::string run;
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (digit_value(c.view()) < 0) {
+      out.append(c.view());
+      continue;
+    }
+    run.assign(c.view());
+    bool ended = false;
+    while (utf8_take_char(in, i, c)) {
+      if (digit_value(c.view()) < 0) {
+        ended = true;
+        break;
+      }
+      run.append(c.view());
+    }
+    if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    read_digits_en(run, out);
+    if (ended) out.append(c.view());
+  }
+}
+
+void NESWND(std::string_view in, Out out, int /*variant*/) {
+  std::string run;
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (!is_decimal_run_cell(c)) {
+      out.append(c.view());
+      continue;
+    }
+    run.assign(c.view());
+    bool ended = false;
+    while (utf8_take_char(in, i, c)) {
+      if (!is_decimal_run_cell(c)) {
+        ended = true;
+        break;
+      }
+      run.append(c.view());
+    }
+    if (!out.empty()) {
+      // The character before the number: no space after a space or a dash.
+      std::string_view written = out.view();
+      std::size_t last = written.size();
+      utf8_retreat(written, last);
+      std::string_view before = written.substr(last);
+      if (!in_cells(before, space_cells) && !in_cells(before, dash_cells)) out.push_back(' ');
+    }
+    read_decimal_en(run, out);
+    // A dash after the number follows its last word directly.
+    if (ended && in_cells(c, dash_cells) && !out.empty() && out.back() == ' ') out.resize(out.size() - 1);
+    if (ended) out.append(c.view());
+  }
+}
+
+}  // namespace tnrules
