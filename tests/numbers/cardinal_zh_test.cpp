@@ -34,6 +34,13 @@ std::string repeat(std::string_view piece, std::size_t times) {
   return s;
 }
 
+// A 1 followed by n zeros.
+std::string one_then_zeros(std::size_t n) {
+  std::string s = "1";
+  s.append(n, '0');
+  return s;
+}
+
 }  // namespace
 
 TEST(ReadCardinalZh, ReadsTheTableOfNumbers) {
@@ -91,9 +98,9 @@ TEST(ReadCardinalZh, ReadsTheTableOfNumbers) {
 }
 
 TEST(ReadCardinalZh, NamesUpToThirteenGroupsThenReadsDigitByDigit) {
-  EXPECT_EQ(cardinal("1" + std::string(51, '0'), 1), "一千極");
-  EXPECT_EQ(cardinal("1" + std::string(48, '0'), 1), "一極");
-  EXPECT_EQ(cardinal("1" + std::string(52, '0'), 1), "一" + repeat("零", 52));
+  EXPECT_EQ(cardinal(one_then_zeros(51), 1), "一千極");
+  EXPECT_EQ(cardinal(one_then_zeros(48), 1), "一極");
+  EXPECT_EQ(cardinal(one_then_zeros(52), 1), "一" + repeat("零", 52));
   // Leading zeros do not count toward the limit, but come back when it is passed.
   EXPECT_EQ(cardinal(std::string(10, '0') + "1" + std::string(48, '0'), 1), "一極");
   EXPECT_EQ(cardinal("00" + std::string(53, '9'), 1), "零零" + repeat("九", 53));
