@@ -22,7 +22,7 @@ std::string run_rule(std::string_view code, std::string_view input, int variant,
   constexpr std::size_t guard = 64;
   std::size_t cap = tnrules_output_capacity(in.size()) + prefix.size();
   std::vector<char> buf(cap + guard, '\x5A');
-  std::memcpy(buf.data(), prefix.data(), prefix.size());
+  if (!prefix.empty()) std::memcpy(buf.data(), prefix.data(), prefix.size());
   buf[prefix.size()] = '\0';
   e->handler(in.c_str(), buf.data(), variant);
   for (std::size_t i = cap; i < cap + guard; ++i)

@@ -77,6 +77,7 @@ TEST(NUDLOP, ToOrMinus) {
       {"NUDLOP", 1, "5-5", "五到五"},
       {"NUDLOP", 1, "1-2-3", "一減二減三"},
       {"NUDLOP", 1, "3.5-1.2", "三點五減一點二"},
+      {"NUDLOP", 1, "1-2個", "一到兩個"},
       {"NUDLOP", 1, "1－2", "一到二"},
       {"NUDLOP", 1, "12個", "十二個"},  // no dash: the whole span as numbers in text
       {"NUDLOP", 1, "5~3", "五~三"},    // a tilde does not split
