@@ -118,3 +118,10 @@ TEST(NFSNFS, LongSpansRunInLinearTime) {
   EXPECT_EQ(run_rule("NFSNFS", text, 1).size(), text.size() - 3 + 9);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
+
+TEST(NFSNFS, AppendsAfterWhatTheOutputHolds) {
+  EXPECT_EQ(run_rule("NFSNFS", "737-800", 1, "前"), "前七三七-八百");
+  EXPECT_EQ(run_rule("NFSNFS", "1-5", 1, "前"), "前一到五");
+  // The English reader sees the whole output and sets the first number off from it.
+  EXPECT_EQ(run_rule("NFSNFS", "1-5", 2, "abc"), "abc one  to five ");
+}

@@ -125,3 +125,13 @@ TEST(ReadingChoices, LongSpansKeepTheirReading) {
   EXPECT_EQ(run_rule("NNLIRW", dashes, 1).substr(0, 7), "十二-");
   EXPECT_EQ(run_rule("NILNRW", dashes, 2).substr(0, 8), "one two ");
 }
+
+TEST(ReadingChoices, AppendAfterWhatTheOutputHolds) {
+  EXPECT_EQ(run_rule("NFNLT3", "12", 1, "前"), "前十二");
+  EXPECT_EQ(run_rule("NFNLT4", "2024", 1, "前"), "前二零二四");
+  EXPECT_EQ(run_rule("NINB4I", "12.5", 1, "前"), "前十二點五");
+  EXPECT_EQ(run_rule("SFWFSC", "007", 1, "前"), "前零零七");
+  EXPECT_EQ(run_rule("NILNRW", "0912-12", 1, "前"), "前零九一二-十二");
+  // Each side is read at the end of what has been written, so no space is added before it.
+  EXPECT_EQ(run_rule("NNLIRW", "12-345", 2, "x"), "xtwelve -three four five ");
+}

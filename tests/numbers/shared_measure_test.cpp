@@ -95,3 +95,8 @@ TEST(N2SWND_FT, LongSpansRunInLinearTime) {
   EXPECT_EQ(run_rule("N2SWND_FT", digits, 1).size(), digits.size() * 3);  // beyond 52 digits
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
+
+TEST(N2SWND_FT, AppendsAfterWhatTheOutputHolds) {
+  EXPECT_EQ(run_rule("N2SWND_FT", "2-3個", 1, "前"), "前兩-三個");
+  EXPECT_EQ(run_rule("N2SWND_FT", "12", 2, "abc"), "abc twelve ");
+}

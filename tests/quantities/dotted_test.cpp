@@ -106,3 +106,10 @@ TEST_F(DottedLong, DCSOIN) {
 }
 
 TEST_F(DottedLong, SEMINS) { EXPECT_EQ(run_rule("SEMINS", digits + "年", 1).size(), digits.size() * 3 + 3); }
+
+TEST(DottedNumbers, AppendAfterWhatTheOutputHolds) {
+  EXPECT_EQ(run_rule("COMPRO", "802.11", 1, "前"), "前八零二點十一");
+  EXPECT_EQ(run_rule("NTONPG", "1.5-2.5", 1, "前"), "前一點五到二點五");
+  EXPECT_EQ(run_rule("DCSOIN", "3.14", 1, "前"), "前3點一四");
+  EXPECT_EQ(run_rule("SEMINS", "2019年", 1, "前"), "前二零一九年");
+}

@@ -176,3 +176,13 @@ TEST_F(DashPairsLong, RWAPAS) {
 }
 
 TEST_F(DashPairsLong, DAFROL) { EXPECT_EQ(run_rule("DAFROL", digits + "-" + digits, 1).size(), digits.size() * 6 + 3); }
+
+TEST(DashPairs, AppendAfterWhatTheOutputHoldsExceptAnUnreadAbbreviation) {
+  EXPECT_EQ(run_rule("ABOYTY", "2019-20", 1, "前"), "前二零一九到二零");
+  EXPECT_EQ(run_rule("ABOYTY", "2019-18", 1, "前"), "2019-18");  // the output becomes the span
+  EXPECT_EQ(run_rule("DPWAID", "1.5-2.5", 1, "前"), "前一點五到二點五");
+  EXPECT_EQ(run_rule("NUDLOP", "5-3", 1, "前"), "前五減三");
+  EXPECT_EQ(run_rule("RWAPAS", "123-125", 1, "前"), "前一二三到一二五");
+  EXPECT_EQ(run_rule("RWAPAS", "123-125", 0, "x"), "xone hundred twenty-three to one hundred twenty-five ");
+  EXPECT_EQ(run_rule("DAFROL", "12-3號", 1, "前"), "前十二之三號");
+}
