@@ -1,0 +1,189 @@
+// Two (or more) numbers joined by a dash, each rule deciding in its own way whether the dash is
+// spoken as to, as minus, as the house-number link 之, or left as a dash: ABOYTY (abbreviated
+// ranges), DPWAID (decimal ranges), NUDLOP (dashes as to or minus), RWAPAS (ranges by
+// magnitude) and DAFROL (house numbers).
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../numbers/numbers.hpp"
+#include "../numbers/pairs.hpp"
+
+namespace tnrules {
+
+namespace {
+
+bool is_dash_or_tilde(const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); }
+
+// Skips to the next digit cell and appends the ASCII digits of the run it starts, leaving `i`
+// after the character that ends the run.
+void take_digit_run(std::string_view in, std::size_t& i, std::string& digits) {
+  char_cell c;
+  bool started = false;
+  while (utf8_take_char(in, i, c)) {
+    int d = digit_value(c.view());
+    if (d >= 0) {
+      digits.push_back(static_cast<char>('0' + d));
+      started = true;
+    } else if (started) {
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void ABOYTY(std::string_view in, Out out, int /*variant*/) {
+  in = in.substr(0, c_length(in));
+  // The numbers are held whole, however long; their values saturate at the 32-bit limit.
+  std::string first, second;
+  std::size_t i = 0;
+  take_digit_run(in, i, first);
+  take_digit_run(in, i, second);
+
+  // The second number is compared with as many trailing digits of the first (19 of 2019-20).
+  const std::size_t n = std::min(second.size(), first.size());
+  const std::string_view comparison = std::string_view(first).substr(first.size() - n);
+  if (parse_int32(comparison) > parse_int32(second)) {
+    out.assign(in);
+    return;
+  }
+
+  std::string copy;
+  copy.reserve(in.size() + 3);
+  char_cell c;
+  bool replaced = false;
+  for (std::size_t j = 0; utf8_take_char(in, j, c);) {
+    if (!replaced && is_dash_or_tilde(c)) {
+      copy.append("到");
+      replaced = true;
+    } else {
+      copy.append(c.view());
+    }
+  }
+  N2IWND(copy, out.end(), 1);
+}
+
+void DPWAID(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  const std::string_view joint = variant == 1 ? "到" : "to ";
+  char_cell c;
+  std::size_t i = 0;
+  while (utf8_take_char(in, i, c)) {
+    if (digit_value(c.view()) >= 0) {
+      std::size_t start = i - c.len, stop = i;
+      while (utf8_take_char(in, i, c) && (digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells))) stop = i;
+      DPTSFW(in.substr(start, stop - start), out.end(), variant);
+      // The character that ended the number is judged like any other (it may be empty).
+    }
+    if (is_dash_or_tilde(c)) out.append(joint);
+  }
+}
+
+void NUDLOP(std::string_view in, Out out, int /*variant*/) {
+  in = in.substr(0, c_length(in));
+  std::vector<std::string_view> pieces;
+  char_cell c;
+  std::size_t piece_start = 0;
+  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
+    if (in_cells(c, dash_cells)) {
+      pieces.push_back(in.substr(piece_start, i - c.len - piece_start));
+      piece_start = i;
+    }
+  }
+  pieces.push_back(in.substr(piece_start));
+
+  N2SWND(pieces[0], out.end(), 1);
+  if (pieces.size() == 2) {
+    out.append(parse_decimal_value(pieces[0]) > parse_decimal_value(pieces[1]) ? "減" : "到");
+    N2SWND(pieces[1], out.end(), 1);
+    return;
+  }
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    out.append("減");
+    N2SWND(pieces[k], out.end(), 1);
+  }
+}
+
+void RWAPAS(std::string_view in, Out out, int variant) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::size_t i = 0, first_end = 0;
+  while (utf8_take_char(in, i, c) && digit_value(c.view()) >= 0) first_end = i;
+  const std::string_view first = in.substr(0, first_end);
+
+  std::string_view dash;
+  std::size_t second_start = in.size();
+  for (std::size_t at = first_end; at < in.size(); at = i) {
+    i = at;
+    utf8_take_char(in, i, c);
+    if (digit_value(c.view()) >= 0) {
+      second_start = at;
+      break;
+    }
+    if (in_cells(c, dash_cells)) dash = in.substr(at, i - at);
+  }
+  const std::string_view second = in.substr(second_start);
+
+  std::string first_digits, second_digits;
+  keep_digits(first, first_digits);
+  keep_digits(second, second_digits);
+  const std::int64_t from = parse_int32(first_digits), to = parse_int32(second_digits);
+  const std::int64_t diff = to - from;
+  const std::size_t len = first_digits.size();
+  const bool range = from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
+
+  if (variant == 1) {
+    N2IWND(first, out.end(), 1);
+    out.append(range ? std::string_view("到") : dash);
+    N2IWND(second, out.end(), 1);
+  } else {
+    NESWND(first, out.end(), variant);
+    out.append(range ? std::string_view("to ") : dash);
+    NESWND(second, out.end(), variant);
+  }
+}
+
+void DAFROL(std::string_view in, Out out, int /*variant*/) {
+  in = in.substr(0, c_length(in));
+  char_cell c;
+  std::size_t i = 0, first_start = in.size();
+  while (utf8_take_char(in, i, c)) {
+    if (digit_value(c.view()) >= 0) {
+      first_start = i - c.len;
+      break;
+    }
+    out.append(c.view());
+  }
+
+  // The first part runs from the first digit to the first dash, whatever it holds; the second
+  // part is the digits right after the dash.
+  std::size_t first_end = in.size(), second_start = in.size(), second_end = in.size();
+  for (i = first_start; utf8_take_char(in, i, c);) {
+    if (in_cells(c, dash_cells)) {
+      first_end = i - c.len;
+      second_start = second_end = i;
+      while (utf8_take_char(in, i, c) && digit_value(c.view()) >= 0) second_end = i;
+      break;
+    }
+  }
+  const std::string_view first = in.substr(first_start, first_end - first_start);
+  const std::string_view second = in.substr(second_start, second_end - second_start);
+
+  const std::size_t first_count = utf8_char_count(first);
+  if (first_count == 1)
+    NTISFW(first, out.end(), 0);
+  else if (first_count > 3)
+    read_shorter_zh(first, out.end());
+  else
+    read_cardinal_zh(first, out.end(), 0);
+  out.append("之");
+  if (utf8_char_count(second) == 1)
+    NTISFW(second, out.end(), 0);
+  else
+    read_cardinal_zh(second, out.end(), 0);
+  out.append(in.substr(second_end));
+}
+
+}  // namespace tnrules
