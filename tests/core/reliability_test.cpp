@@ -63,7 +63,10 @@ TEST(Reliability, ThreadsEachFollowTheirOwnGenerator) {
   }
 }
 
-TEST(Reliability, OneMebibyteSpansThroughEveryRule) {
+// Each rule on its own, so that the runner spreads them over its jobs.
+class LongSpans : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LongSpans, OneMebibyteSpansReadWithoutFault) {
   const std::size_t size = std::size_t{1} << 20;
   auto repeat = [&](std::string_view unit) {
     std::string s;
@@ -71,7 +74,7 @@ TEST(Reliability, OneMebibyteSpansThroughEveryRule) {
     while (s.size() < size) s += unit;
     return s;
   };
-  const std::string spans[] = {
+  static const std::string spans[] = {
       repeat("1234567890"),
       repeat("中文數字一二三"),
       repeat("-/.:~,%"),
@@ -79,7 +82,13 @@ TEST(Reliability, OneMebibyteSpansThroughEveryRule) {
       repeat("MCMXCIVⅫ"),
       repeat("第3-5章 NT$1,200 12/25 10:30 3.5% 2^{10} "),
   };
-  for (const auto& r : tnrules::rules())
-    for (const auto& span : spans)
-      for (int variant : {1, 2}) EXPECT_NO_THROW(tnrules::read(r.code, span, variant)) << r.code;
+  for (const auto& span : spans)
+    for (int variant : {1, 2}) EXPECT_NO_THROW(tnrules::read(GetParam(), span, variant));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRule, LongSpans, ::testing::ValuesIn([] {
+                           std::vector<const char*> codes;
+                           for (const auto& r : tnrules::rules()) codes.push_back(r.code);
+                           return codes;
+                         }()),
+                         [](const auto& info) { return std::string(info.param); });
