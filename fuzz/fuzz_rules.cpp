@@ -16,9 +16,15 @@ constexpr int32_t unusual_variants[] = {1, 2, 0, -1, 3, 1000, INT32_MIN, INT32_M
 constexpr std::size_t guard = 64;
 constexpr unsigned char guard_byte = 0xA5;
 
-// Runs one call with the generator at the state of a fresh thread.
-std::string run_once(const rule_entry& e, const std::string& span, int32_t variant) {
+struct result {
+  bool unwound = false;  // malformed UTF-8 stopped the rule, as it may
   std::string reading;
+  bool operator==(const result&) const = default;
+};
+
+// Runs one call with the generator at the state of a fresh thread.
+result run_once(const rule_entry& e, const std::string& span, int32_t variant) {
+  result r;
   tnrules::restart_thread_random();
   [&] {
     std::size_t cap = tnrules_output_capacity(span.size());
@@ -27,11 +33,10 @@ std::string run_once(const rule_entry& e, const std::string& span, int32_t varia
     // A heap copy of exactly the span and its NUL, so a read past the terminator is caught.
     char* in = static_cast<char*>(std::malloc(span.size() + 1));
     std::memcpy(in, span.c_str(), span.size() + 1);
-    bool unwound = false;
     try {
       e.handler(in, reinterpret_cast<char*>(buf.data()), variant);
     } catch (const tnrules::fatal_unwind&) {
-      unwound = true;  // malformed UTF-8 stopped the rule, as it may
+      r.unwound = true;
     }
     std::free(in);
     for (std::size_t i = cap; i < cap + guard; ++i)
@@ -39,13 +44,10 @@ std::string run_once(const rule_entry& e, const std::string& span, int32_t varia
         std::fprintf(stderr, "%s wrote past tnrules_output_capacity(%zu)\n", e.code, span.size());
         std::abort();
       }
-    if (unwound) {
-      reading = "\x01unwound";
-      return;
-    }
-    reading.assign(reinterpret_cast<char*>(buf.data()), strnlen(reinterpret_cast<char*>(buf.data()), cap));
+    if (r.unwound) return;
+    r.reading.assign(reinterpret_cast<char*>(buf.data()), strnlen(reinterpret_cast<char*>(buf.data()), cap));
   }();
-  return reading;
+  return r;
 }
 
 }  // namespace
@@ -57,13 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string span(reinterpret_cast<const char*>(data + 2), size - 2);
   span.resize(tnrules::c_length(span));  // a C span ends at its first NUL
 
-  std::string first = run_once(e, span, variant);
+  result first = run_once(e, span, variant);
   bool strict = tnrules::utf8_invalid_offset(span) == std::string_view::npos;
-  if (strict && first == "\x01unwound") {
+  if (strict && first.unwound) {
     std::fprintf(stderr, "%s hit the fatal path on valid UTF-8\n", e.code);
     std::abort();
   }
-  if (strict && tnrules::utf8_invalid_offset(first) != std::string_view::npos) {
+  if (strict && tnrules::utf8_invalid_offset(first.reading) != std::string_view::npos) {
     std::fprintf(stderr, "%s turned valid UTF-8 into invalid UTF-8\n", e.code);
     std::abort();
   }

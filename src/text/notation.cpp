@@ -66,7 +66,8 @@ void LATEXT(std::string_view in, Out out, int /*variant*/) {
 
 void HSAESF(std::string_view in, Out out, int /*variant*/) {
   // The base: every character before the first caret, spaces dropped. Without a caret the
-  // whole input is the base and is read as a plain number, with no power words.
+  // whole input is the base and the exponent is empty, read as 次方 alone: the reading keeps
+  // the shape of a power, which is what the host asked this rule for.
   std::string base;
   bool has_caret = false;
   std::size_t i = 0;
@@ -85,9 +86,8 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
     b.remove_prefix(dash.size());
   }
   N2SWND(b, out.end(), 1);
-  if (!has_caret) return;
 
-  std::string_view exponent = in.substr(i, c_length(in) - i);
+  std::string_view exponent = has_caret ? in.substr(i, c_length(in) - i) : std::string_view();
   while (!exponent.empty() && exponent.front() == ' ') exponent.remove_prefix(1);
   out.append("的");
   if (exponent == "2" || exponent == "２") {

@@ -60,12 +60,12 @@ TEST(HSAESF, ReadsPlainPowers) {
   });
 }
 
-TEST(HSAESF, WithoutACaretTheBaseIsReadAlone) {
+TEST(HSAESF, WithoutACaretTheExponentIsEmpty) {
   expect_cases({
-      {"HSAESF", 1, "3", "三"},
-      {"HSAESF", 1, "-3", "負三"},
-      {"HSAESF", 1, " 1 2 ", "十二"},
-      {"HSAESF", 1, "", ""},
+      {"HSAESF", 1, "3", "三的次方"},
+      {"HSAESF", 1, "-3", "負三的次方"},
+      {"HSAESF", 1, " 1 2 ", "十二的次方"},
+      {"HSAESF", 1, "", "的次方"},
   });
 }
 
