@@ -16,6 +16,7 @@
 #include "core/core.hpp"
 #include "numbers/numbers.hpp"
 #include "tnrules/rules.h"
+#include "tnrules/tnrules.hpp"
 
 #ifdef TNRULES_HAVE_ICU
 #include <unicode/locid.h>
@@ -167,6 +168,39 @@ void bm_icu(benchmark::State& state, const char* locale) {
 BENCHMARK_CAPTURE(bm_icu, zh, "zh_Hant_TW")->Name("numbers/icu_spellout_zh_Hant_TW");
 BENCHMARK_CAPTURE(bm_icu, en, "en")->Name("numbers/icu_spellout_en");
 #endif
+
+// The whole corpus in file order, one call per line: what the rules cost a batch, through the
+// table (the rules alone) and through tnrules::read (what the command adds: validation, lookup).
+void bm_batch_rules(benchmark::State& state) {
+  caller c;
+  std::size_t lines = 0, bytes = 0;
+  for (auto _ : state)
+    for (const auto& [code, cases] : corpus()) {
+      const rule_entry* e = tnrules_find_rule(code.c_str());
+      for (const auto& k : cases) {
+        c.call(*e, k.span, k.variant);
+        ++lines;
+        bytes += k.span.size();
+      }
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(lines));
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(bm_batch_rules)->Name("batch/rules_through_table");
+
+void bm_batch_api(benchmark::State& state) {
+  std::size_t lines = 0, bytes = 0;
+  for (auto _ : state)
+    for (const auto& [code, cases] : corpus())
+      for (const auto& k : cases) {
+        benchmark::DoNotOptimize(tnrules::read(code, k.span, k.variant));
+        ++lines;
+        bytes += k.span.size();
+      }
+  state.SetItemsProcessed(static_cast<int64_t>(lines));
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(bm_batch_api)->Name("batch/cpp_api");
 
 void register_rules() {
   for (std::size_t i = 0; i < tnrules_rule_count(); ++i) {

@@ -50,11 +50,31 @@ result run_once(const rule_entry& e, const std::string& span, int32_t variant) {
   return r;
 }
 
+// Inputs run per rule; written at exit to the file named by TNRULES_FUZZ_STATS (one line per
+// rule: code and count), for the campaign figures.
+std::uint64_t runs_per_rule[TNRULES_RULE_COUNT];
+
+void write_stats() {
+  const char* path = std::getenv("TNRULES_FUZZ_STATS");
+  if (path == nullptr) return;
+  if (std::FILE* f = std::fopen(path, "a")) {
+    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i)
+      std::fprintf(f, "%s %llu\n", rule_table[i].code, static_cast<unsigned long long>(runs_per_rule[i]));
+    std::fclose(f);
+  }
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::atexit(write_stats);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const rule_entry& e = rule_table[data[0] % TNRULES_RULE_COUNT];
+  ++runs_per_rule[data[0] % TNRULES_RULE_COUNT];
   int32_t variant = data[1] < 200 ? unusual_variants[data[1] % 8] : static_cast<int32_t>(data[1]) - 228;
   std::string span(reinterpret_cast<const char*>(data + 2), size - 2);
   span.resize(tnrules::c_length(span));  // a C span ends at its first NUL
