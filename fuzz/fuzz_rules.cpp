@@ -54,6 +54,7 @@ result run_once(const rule_entry& e, const std::string& span, int32_t variant) {
 // rule: code and count), for the campaign figures.
 std::uint64_t runs_per_rule[TNRULES_RULE_COUNT];
 
+
 void write_stats() {
   const char* path = std::getenv("TNRULES_FUZZ_STATS");
   if (path == nullptr) return;
@@ -66,15 +67,29 @@ void write_stats() {
 
 }  // namespace
 
+// TNRULES_FUZZ_ONLY="CODE,CODE,...": the first byte picks among these rules only, so that a
+// campaign can give one family all its time.
+std::vector<std::size_t> chosen_rules;
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::atexit(write_stats);
+  if (const char* only = std::getenv("TNRULES_FUZZ_ONLY")) {
+    std::string list = std::string(only) + ",";
+    for (std::size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1) {
+      const rule_entry* e = tnrules_find_rule(list.substr(start, comma - start).c_str());
+      if (e != nullptr) chosen_rules.push_back(static_cast<std::size_t>(e - rule_table));
+    }
+  }
+  if (chosen_rules.empty())
+    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) chosen_rules.push_back(i);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  const rule_entry& e = rule_table[data[0] % TNRULES_RULE_COUNT];
-  ++runs_per_rule[data[0] % TNRULES_RULE_COUNT];
+  std::size_t index = chosen_rules[data[0] % chosen_rules.size()];
+  const rule_entry& e = rule_table[index];
+  ++runs_per_rule[index];
   int32_t variant = data[1] < 200 ? unusual_variants[data[1] % 8] : static_cast<int32_t>(data[1]) - 228;
   std::string span(reinterpret_cast<const char*>(data + 2), size - 2);
   span.resize(tnrules::c_length(span));  // a C span ends at its first NUL
