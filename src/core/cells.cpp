@@ -7,24 +7,6 @@
 
 namespace tnrules {
 
-int cell_index(std::string_view cell, cell_table table) {
-  for (std::size_t i = 0; i < table.size(); ++i)
-    if (table[i] == cell) return static_cast<int>(i);
-  return -1;
-}
-
-int digit_value(std::string_view cell) {
-  if (cell.size() == 1) {
-    unsigned char c = static_cast<unsigned char>(cell[0]);
-    return c >= '0' && c <= '9' ? c - '0' : -1;
-  }
-  if (cell.size() == 3 && cell[0] == '\xEF' && cell[1] == '\xBC') {
-    unsigned char c = static_cast<unsigned char>(cell[2]);
-    return c >= 0x90 && c <= 0x99 ? c - 0x90 : -1;
-  }
-  return -1;
-}
-
 bool has_digit_char(std::string_view text) {
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);)
@@ -59,10 +41,11 @@ bool is_cjk_char(std::string_view cell) {
 
 void keep_digits(std::string_view text, Out out) {
   out.clear();
+  std::string& buf = out.buffer();
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);) {
     int d = digit_value(c.view());
-    if (d >= 0) out.push_back(static_cast<char>('0' + d));
+    if (d >= 0) buf.push_back(static_cast<char>('0' + d));
   }
 }
 

@@ -65,7 +65,32 @@ struct char_cell {
 // Returns false (cell empty, index unchanged) at the terminator. Never validates; never reads
 // past the terminator (a character cut short by it is taken as far as it goes); a lead byte
 // 0xFF is taken alone.
-bool utf8_take_char(std::string_view text, std::size_t& index, char_cell& cell);
+inline bool utf8_take_char(std::string_view text, std::size_t& index, char_cell& cell) {
+  const unsigned char lead = index < text.size() ? static_cast<unsigned char>(text[index]) : 0;
+  cell.bytes[0] = static_cast<char>(lead);
+  if (lead < 0x80) {  // the terminator, or a one-byte character: the common cases first
+    cell.bytes[1] = '\0';
+    cell.len = lead != 0;
+    index += lead != 0;
+    return lead != 0;
+  }
+  std::size_t i = index + 1;
+  std::uint8_t n = 1;
+  // A lead byte with k leading one-bits takes k bytes. 0xFF would take eight, more than a cell
+  // holds, so it is taken alone like any other byte that cannot lead.
+  if (lead != 0xFF) {
+    for (unsigned mask = 0x40; lead & mask; mask >>= 1) {
+      const unsigned char b = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+      if (b == 0) break;  // cut short by the terminator: stop there
+      cell.bytes[n++] = static_cast<char>(b);
+      ++i;
+    }
+  }
+  cell.bytes[n] = '\0';
+  cell.len = n;
+  index = i;
+  return true;
+}
 
 // Backward step: moves `index` back to the lead byte of the character ending before it and
 // returns how many bytes it moved (0 at index 0). No lead byte within reach is fatal.
@@ -139,12 +164,26 @@ inline constexpr std::array<std::string_view, 10> close_bracket_cells = {
     ")", "）", "﹚", "〕", "〉", "﹞", "」", "］", "』", "】"};
 
 // Index of the cell in the table, or -1.
-int cell_index(std::string_view cell, cell_table table);
+inline int cell_index(std::string_view cell, cell_table table) {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i] == cell) return static_cast<int>(i);
+  return -1;
+}
 inline bool in_cells(std::string_view cell, cell_table table) { return cell_index(cell, table) >= 0; }
 inline bool in_cells(const char_cell& cell, cell_table table) { return cell_index(cell.view(), table) >= 0; }
 
 // Value 0..9 of a cell of digit_cells, or -1.
-int digit_value(std::string_view cell);
+inline int digit_value(std::string_view cell) {
+  if (cell.size() == 1) {
+    const unsigned char c = static_cast<unsigned char>(cell[0]);
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+  }
+  if (cell.size() == 3 && cell[0] == '\xEF' && cell[1] == '\xBC') {
+    const unsigned char c = static_cast<unsigned char>(cell[2]);
+    return c >= 0x90 && c <= 0x99 ? c - 0x90 : -1;
+  }
+  return -1;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Tests and filters on the tables.

@@ -31,31 +31,6 @@ std::size_t c_length(std::string_view text) {
   return n == std::string_view::npos ? text.size() : n;
 }
 
-bool utf8_take_char(std::string_view text, std::size_t& index, char_cell& cell) {
-  unsigned char lead = byte_at(text, index);
-  cell.bytes[0] = static_cast<char>(lead);
-  if (lead == 0) {
-    cell.len = 0;
-    return false;
-  }
-  std::size_t i = index + 1;
-  std::uint8_t n = 1;
-  // A lead byte with k leading one-bits takes k bytes. 0xFF would take eight, more than a cell
-  // holds, so it is taken alone like any other byte that cannot lead.
-  if (lead != 0xFF) {
-    for (unsigned mask = 0x40; (lead & 0x80) && (lead & mask); mask >>= 1) {
-      unsigned char b = byte_at(text, i);
-      if (b == 0) break;  // cut short by the terminator: stop there
-      cell.bytes[n++] = static_cast<char>(b);
-      ++i;
-    }
-  }
-  cell.bytes[n] = '\0';
-  cell.len = n;
-  index = i;
-  return true;
-}
-
 int utf8_retreat(std::string_view text, std::size_t& index) {
   if (index == 0) return 0;
   // The byte at index - k must be a lead of a k-byte character; positions before 0 never match.
