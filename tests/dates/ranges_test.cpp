@@ -84,11 +84,19 @@ TEST(MSDWDW, ReadsTwoMonthDaysInText) {
           // Weekdays draw in turn: 號 禮拜, then 日 星期.
           {"MSDWDW", 1, "12/25(三)~12/31(四)", "十二月二十五號(禮拜三)到十二月三十一日(星期四)"},
           {"MSDWDW", 2, "12/25 1~12/31 2", "十二月二十五號 one 到十二月三十一號 two "},
-          // No range separator: the one date is read alone.
-          {"MSDWDW", 1, "12/25", "十二月二十五號"},
-          {"MSDWDW", 1, "", "號"},
+          {"MSDWDW", 1, "-12/31", "號到十二月三十一號"},
+          {"MSDWDW", 1, "12/25-", "十二月二十五號到號"},
+          {"MSDWDW", 1, "送貨12/25-12/31", "送貨十二月二十五號到十二月三十一號"},
+          // The input is split at its first dash or tilde, wherever it stands.
+          {"MSDWDW", 1, "a-1/2~1/3", "a號到一月二號~一/三"},
+          // No dash or tilde: both ends are empty texts, each with its own draw.
+          {"MSDWDW", 1, "12/25", "號到號"},
+          {"MSDWDW", 1, "12/25(三)", "號到號"},
+          {"MSDWDW", 1, "", "號到號"},
       },
       true);
+  EXPECT_EQ(run_in_order({{"MSDWDW", 1, "12/25"}, {"DTDYMD", 1, "1/1"}}),
+            (std::vector<std::string>{"號到號", "一月一日"}));
   EXPECT_EQ(tnrules_test::run_rule("MSDWDW", "1/1日-1/2日", 1, "stale"), "一月一日到一月二日");
 }
 
@@ -98,11 +106,15 @@ TEST(MDD2YM, ReadsAMonthDayToAYearMonth) {
           {"MDD2YM", 1, "12/25-2021/1", "十二月二十五號到二零二一年一月"},
           {"MDD2YM", 1, "12/25~2021/1~3", "十二月二十五號到二零二一年一月到三月"},
           {"MDD2YM", 1, "12/25(五)-2021/1", "十二月二十五號(禮拜五)到二零二一年一月"},
-          // No range separator: the one date is read alone.
-          {"MDD2YM", 1, "12/25", "十二月二十五號"},
-          {"MDD2YM", 1, "", "號"},
+          {"MDD2YM", 1, "12/25-", "十二月二十五號到年月"},
+          {"MDD2YM", 2, "12/25 3-2021/1", "十二月二十五號 three 到二零二一年一月"},
+          // No dash or tilde: both ends are empty texts; only the first draws.
+          {"MDD2YM", 1, "12/25", "號到年月"},
+          {"MDD2YM", 1, "", "號到年月"},
       },
       true);
+  EXPECT_EQ(run_in_order({{"MDD2YM", 1, "12/25"}, {"DTDYMD", 1, "1/1"}, {"DTDYMD", 1, "1/1"}}),
+            (std::vector<std::string>{"號到年月", "一月一號", "一月一日"}));
   EXPECT_EQ(tnrules_test::run_rule("MDD2YM", "12/25日-2021/1", 1, "stale"), "十二月二十五日到二零二一年一月");
 }
 
