@@ -25,6 +25,11 @@ TEST(MDTOMD, ReadsTwoMonthDaysJoinedBy到) {
           {"MDTOMD", 1, "02-05～02-07", "二月五號到二月七號"},
           {"MDTOMD", 1, "假期12/25－12/31", "假期十二月二十五號到十二月三十一號"},
           {"MDTOMD", 1, "5~7", "五號到七號"},
+          {"MDTOMD", 1, "1-5~1-7", "一月五號到一月七號"},
+          {"MDTOMD", 1, "12/25~", "十二月二十五號到號"},
+          {"MDTOMD", 1, "12/25~12/31~1/2", "十二月二十五號到十二月三千一百一十二號"},
+          // The dash is the third separator: no range, the whole text one month/day.
+          {"MDTOMD", 1, "2020/12/25-12/31", "兩千零二十月一千兩百二十五萬一千兩百三十一號"},
           // No range separator: the one date is read alone.
           {"MDTOMD", 1, "12/25", "十二月二十五號"},
           {"MDTOMD", 1, "abc", "abc號"},
@@ -43,6 +48,7 @@ TEST(DMTODM, ReadsTwoDayMonthsMonthFirst) {
           {"DMTODM", 1, "期間05/01-07/01", "期間一月五號到一月七號"},
           // An end without a slash is a day alone.
           {"DMTODM", 1, "25-31/12", "二十五號到十二月三十一號"},
+          {"DMTODM", 1, "25/12-31/12/2020", "十二月二十五號到十二萬兩千零二十月三十一號"},
           // No range separator: the one date is read alone.
           {"DMTODM", 1, "25/12", "十二月二十五號"},
           {"DMTODM", 1, "", "號"},
@@ -66,6 +72,16 @@ TEST(YMTYMT, ReadsTwoYearMonthsWithoutDrawing) {
       {"YMTYMT", 1, "", "年月"},
       // The input's own day word takes the place of the last character written.
       {"YMTYMT", 1, "2020/01-2020/03號", "二零二零年一月到二零二零年三號"},
+      {"YMTYMT", 1, "2020/01日", "二零二零年一日"},
+      // No prefix is copied: the first other character ends the first end.
+      {"YMTYMT", 1, "西元2020/01-2020/03", "年月西年月"},
+      {"YMTYMT", 1, "2020年01月", "二零二零年月年零一年月"},
+      {"YMTYMT", 1, " 2020/01", " 二零二零年一月"},
+      // A second separator that is not a dash ends the reading.
+      {"YMTYMT", 1, "2020/01/05", "二零二零年一月"},
+      {"YMTYMT", 1, "2020/01-05", "二零二零年一月到零五年月"},
+      {"YMTYMT", 1, "2020/1-2020/3/5", "二零二零年一月到二零二零年三月到五月"},
+      {"YMTYMT", 1, "2020/1-2020/3~5", "二零二零年一月到二零二零年三月"},
   });
   EXPECT_EQ(run_in_order({{"YMTYMT", 1, "2020/01-2020/03"},
                           {"DTDYMD", 1, "1/1"},
