@@ -54,6 +54,14 @@ range_ends split_at_dash_or_tilde(std::string_view text, std::size_t from) {
   return r;
 }
 
+// The two ends of MSDWDW and MDD2YM: the text before and after the first dash or tilde. With
+// neither there is nothing to split, and both ends are empty texts.
+range_ends split_both_ends(std::string_view in) {
+  range_ends r = split_at_dash_or_tilde(in, 0);
+  if (!r.has_second) r.first = {};
+  return r;
+}
+
 }  // namespace
 
 void read_day_month_zh(std::string_view text, Out out) {
@@ -146,19 +154,15 @@ void YMTYMT(std::string_view in, Out out, int variant) {
 }
 
 void MSDWDW(std::string_view in, Out out, int variant) {
-  in = until_nul(in);
-  range_ends r = split_at_dash_or_tilde(in, 0);
+  range_ends r = split_both_ends(until_nul(in));
   MDWNDI(r.first, out, variant);
-  if (!r.has_second) return;  // no second end: the date is read alone
   out.append("到");
   MDWNDI(r.second, out.end(), variant);
 }
 
 void MDD2YM(std::string_view in, Out out, int variant) {
-  in = until_nul(in);
-  range_ends r = split_at_dash_or_tilde(in, 0);
+  range_ends r = split_both_ends(until_nul(in));
   MDWNDI(r.first, out, variant);
-  if (!r.has_second) return;  // no second end: the date is read alone
   out.append("到");
   YMTSFW(r.second, out.end(), variant);
 }

@@ -78,6 +78,50 @@ TEST(DTDYMD, ReadsRangesOfTwoDates) {
       true);
 }
 
+TEST(DTDYMD, TheFirstDateEndsOnlyWhereTheCountsSay) {
+  expect_cases(
+      {
+          // One dash and a second point or slash end it at that separator; a point or slash
+          // there ends the reading.
+          {"DTDYMD", 1, "1-2.3.4", "一年二月三號"},
+          {"DTDYMD", 1, "1-2/3/4", "一年二月三號"},
+          {"DTDYMD", 1, "1/2/3-4", "一年二月三號到四號"},
+          {"DTDYMD", 1, "1—2—3—4", "一年二月三號到四號"},
+          // One slash and one dash: no end; the dash is a third field.
+          {"DTDYMD", 1, "1/5-", "一年五月號"},
+          // A CJK character ends it only after a second separator of one kind.
+          {"DTDYMD", 1, "1/5至", "一月五號"},
+          {"DTDYMD", 1, "1/5 至 1/6", "一年五十一月六號"},
+          {"DTDYMD", 1, "2020/1/5 至 2020/1/7", "二零二零年一月五號至二零二零年一月七號"},
+          {"DTDYMD", 1, "2020年1月5日", "二十萬零兩千零一十五號"},
+          {"DTDYMD", 1, "1/2/3𠀀4", "一年二月三號𠀀四號"},
+          // A joining word with nothing after it: the empty second date still draws.
+          {"DTDYMD", 1, "1/2/3年", "一年二月三號年號"},
+          // The second date takes spaces, stops at a tilde.
+          {"DTDYMD", 1, "1/2/3　~　1/4", "一年二月三號到一月四號"},
+          {"DTDYMD", 1, "1/5~1/7~1/9", "一月五號到一月七號"},
+          // An unread second date: the own day word takes the place of 到.
+          {"DTDYMD", 1, "1/5~1/2/3/4日", "一月五號日"},
+          // Years: four characters the shorter reading, others a cardinal.
+          {"DTDYMD", 1, "0020/1/5", "零零二零年一月五號"},
+          {"DTDYMD", 1, "20201/1/5", "兩萬零兩百零一年一月五號"},
+          {"DTDYMD", 1, "2/2/2", "二年二月二號"},
+          {"DTDYMD", 1, "1//", "一年月號"},
+      },
+      true);
+}
+
+TEST(DTDYMD, WeekdayDigitsAndAnUnreadDate) {
+  expect_cases(
+      {
+          {"DTDYMD", 1, "1/5（０8七九二）", "一月五號（禮拜零禮拜日禮拜七禮拜九禮拜二）"},
+          {"DTDYMD", 1, "1/5(3)12", "一月五號(禮拜三)禮拜一禮拜二"},
+          // The date reads nothing and draws nothing, so the weekday takes the first draw.
+          {"DTDYMD", 1, "1/2/3/4(三)", "(禮拜三)"},
+      },
+      true);
+}
+
 TEST(DTDYMD, DrawsOncePerDateReadAndNeverForAnUnreadDate) {
   EXPECT_EQ(run_in_order({{"DTDYMD", 1, "1/2/3/4"},
                           {"DTDYMD", 1, "1/5"},
@@ -122,6 +166,11 @@ TEST(DMYTSF, ReadsDayFirstDatesYearFirst) {
           {"DMYTSF", 1, "2020", ""},
           {"DMYTSF", 1, "1/2/3/4", ""},
           {"DMYTSF", 1, "", ""},
+          {"DMYTSF", 1, "５/１/", "年一月五號"},
+          {"DMYTSF", 1, "２５－１２－２０２０", "二零二零年十二月二十五號"},
+          // A tilde stays in its field: the year's digits, a day read as a decimal.
+          {"DMYTSF", 1, "25/12/20~21", "二零二一年十二月二十五號"},
+          {"DMYTSF", 1, "25~26/12/2020", "二零二零年十二月二十五點二六號"},
       },
       true);
 }
@@ -151,6 +200,11 @@ TEST(YMTSFW, ReadsYearMonthAndASecondMonth) {
       // Only three fields are read; a fourth and what follows are dropped.
       {"YMTSFW", 1, "2020/10/5/6", "二零二零年十月到五月"},
       {"YMTSFW", 1, "2020/10~2021/3", "二零二零年十月到兩千零二十一月"},
+      {"YMTSFW", 1, "abc", "abc年月"},
+      {"YMTSFW", 1, "~2020/1", "~二零二零年一月"},
+      {"YMTSFW", 1, "12/3", "十二年三月"},
+      {"YMTSFW", 1, "2020//5", "二零二零年月到五月"},
+      {"YMTSFW", 1, "2020/1~", "二零二零年一月"},
   });
   EXPECT_EQ(tnrules_test::run_rule("YMTSFW", "2020/10", 1, "自"), "自二零二零年十月");
 }

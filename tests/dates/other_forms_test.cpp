@@ -51,6 +51,28 @@ TEST(MDWNDI, ReadsABracketedWeekdayWithASecondDraw) {
             (std::vector<std::string>{"十二月二十五號(禮拜三)", "一月一日", "一月二日(禮拜四)"}));
 }
 
+TEST(MDWNDI, DateTextIsDigitsAndSlashesOnly) {
+  expect_cases(
+      {
+          {"MDWNDI", 1, "/5", "/五號"},
+          {"MDWNDI", 1, "12.25", "十二號.二五"},
+          {"MDWNDI", 1, "1/2/3", "一月二十三號"},
+          {"MDWNDI", 1, "1/20000", "一月兩萬號"},
+          {"MDWNDI", 2, "12/25日3", "十二月二十五日 three "},
+          {"MDWNDI", 1, "12/25(三)3", "十二月二十五號(禮拜三)禮拜三"},
+          // The rest starts where the step back over the stop character lands: here the
+          // forward step took a cut-short character together with the "~" after it.
+          {"MDWNDI", 1, "12/25\xE4\xB8~3", "十二月二十五號~三"},
+      },
+      true);
+}
+
+TEST(MDWNDI, AStopCharacterWithNoLeadByteIsFatal) {
+  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("MDWNDI", "12/25\xE4", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"12/25\xE4\", index=6\n49 50 47 50 53 -28 0\nRetreat error : not utf-8 format.\n");
+}
+
 TEST(MDWNDI, ClearsTheOutputFirst) {
   EXPECT_EQ(tnrules_test::run_rule("MDWNDI", "12/25日", 1, "stale"), "十二月二十五日");
 }
@@ -65,6 +87,9 @@ TEST(DSPFWW, ReadsEveryMonthDayOfAText) {
           {"DSPFWW", 1, "12-25", "十二號-二十五號"},
           {"DSPFWW", 1, "沒有日期", "沒有日期"},
           {"DSPFWW", 1, "", ""},
+          {"DSPFWW", 1, "1.5", "一號.五號"},
+          {"DSPFWW", 1, "5日", "五號日"},
+          {"DSPFWW", 1, "00/00", "零月零號"},
       },
       true);
   EXPECT_EQ(run_in_order({{"DSPFWW", 1, "1/1", "stale"}}), (std::vector<std::string>{"一月一號"}));
@@ -84,6 +109,11 @@ TEST(FFDFCD, ReadsMonthFirstDatesYearFirst) {
           // Without a slash the whole text is the month and there is no day.
           {"FFDFCD", 1, "12", "十二月號"},
           {"FFDFCD", 1, "", "月號"},
+          {"FFDFCD", 1, "1/2/3", "三年一月二號"},
+          {"FFDFCD", 1, "a/b/c", "年月號"},
+          // A one-digit day reads with variant 0 (二), a longer one with 1.
+          {"FFDFCD", 1, "12/2/2020", "二零二零年十二月二號"},
+          {"FFDFCD", 1, "2/20/2020", "二零二零年二月二十號"},
       },
       true);
   EXPECT_EQ(run_in_order({{"FFDFCD", 1, "1/1"}, {"FFDFCD", 1, "1/2"}, {"FFDFCD", 1, "1/3"}}),
@@ -101,6 +131,9 @@ TEST(YMOMDT, ReadsDatesWrittenWithUnitWords) {
       {"YMOMDT", 1, "２０２０年１月", "二零二零年一月"},
       {"YMOMDT", 1, "12", "十二"},
       {"YMOMDT", 1, "", ""},
+      {"YMOMDT", 1, "12.5月", "十二.五月"},
+      {"YMOMDT", 1, "20000人", "兩萬人"},
+      {"YMOMDT", -1, "2020年1月", "二零二零年一月"},
       {"YMOMDT", 2, "2020年12月25日", "two thousand twenty 年 twelve 月 twenty-five 日"},
   });
   EXPECT_EQ(tnrules_test::run_rule("YMOMDT", "3月", 1, "約"), "約三月");

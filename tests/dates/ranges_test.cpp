@@ -25,6 +25,11 @@ TEST(MDTOMD, ReadsTwoMonthDaysJoinedBy到) {
           {"MDTOMD", 1, "02-05～02-07", "二月五號到二月七號"},
           {"MDTOMD", 1, "假期12/25－12/31", "假期十二月二十五號到十二月三十一號"},
           {"MDTOMD", 1, "5~7", "五號到七號"},
+          {"MDTOMD", 1, "1-5~1-7", "一月五號到一月七號"},
+          {"MDTOMD", 1, "12/25~", "十二月二十五號到號"},
+          {"MDTOMD", 1, "12/25~12/31~1/2", "十二月二十五號到十二月三千一百一十二號"},
+          // The dash is the third separator: no range, the whole text one month/day.
+          {"MDTOMD", 1, "2020/12/25-12/31", "兩千零二十月一千兩百二十五萬一千兩百三十一號"},
           // No range separator: the one date is read alone.
           {"MDTOMD", 1, "12/25", "十二月二十五號"},
           {"MDTOMD", 1, "abc", "abc號"},
@@ -43,6 +48,7 @@ TEST(DMTODM, ReadsTwoDayMonthsMonthFirst) {
           {"DMTODM", 1, "期間05/01-07/01", "期間一月五號到一月七號"},
           // An end without a slash is a day alone.
           {"DMTODM", 1, "25-31/12", "二十五號到十二月三十一號"},
+          {"DMTODM", 1, "25/12-31/12/2020", "十二月二十五號到十二萬兩千零二十月三十一號"},
           // No range separator: the one date is read alone.
           {"DMTODM", 1, "25/12", "十二月二十五號"},
           {"DMTODM", 1, "", "號"},
@@ -66,6 +72,16 @@ TEST(YMTYMT, ReadsTwoYearMonthsWithoutDrawing) {
       {"YMTYMT", 1, "", "年月"},
       // The input's own day word takes the place of the last character written.
       {"YMTYMT", 1, "2020/01-2020/03號", "二零二零年一月到二零二零年三號"},
+      {"YMTYMT", 1, "2020/01日", "二零二零年一日"},
+      // No prefix is copied: the first other character ends the first end.
+      {"YMTYMT", 1, "西元2020/01-2020/03", "年月西年月"},
+      {"YMTYMT", 1, "2020年01月", "二零二零年月年零一年月"},
+      {"YMTYMT", 1, " 2020/01", " 二零二零年一月"},
+      // A second separator that is not a dash ends the reading.
+      {"YMTYMT", 1, "2020/01/05", "二零二零年一月"},
+      {"YMTYMT", 1, "2020/01-05", "二零二零年一月到零五年月"},
+      {"YMTYMT", 1, "2020/1-2020/3/5", "二零二零年一月到二零二零年三月到五月"},
+      {"YMTYMT", 1, "2020/1-2020/3~5", "二零二零年一月到二零二零年三月"},
   });
   EXPECT_EQ(run_in_order({{"YMTYMT", 1, "2020/01-2020/03"},
                           {"DTDYMD", 1, "1/1"},
@@ -84,11 +100,19 @@ TEST(MSDWDW, ReadsTwoMonthDaysInText) {
           // Weekdays draw in turn: 號 禮拜, then 日 星期.
           {"MSDWDW", 1, "12/25(三)~12/31(四)", "十二月二十五號(禮拜三)到十二月三十一日(星期四)"},
           {"MSDWDW", 2, "12/25 1~12/31 2", "十二月二十五號 one 到十二月三十一號 two "},
-          // No range separator: the one date is read alone.
-          {"MSDWDW", 1, "12/25", "十二月二十五號"},
-          {"MSDWDW", 1, "", "號"},
+          {"MSDWDW", 1, "-12/31", "號到十二月三十一號"},
+          {"MSDWDW", 1, "12/25-", "十二月二十五號到號"},
+          {"MSDWDW", 1, "送貨12/25-12/31", "送貨十二月二十五號到十二月三十一號"},
+          // The input is split at its first dash or tilde, wherever it stands.
+          {"MSDWDW", 1, "a-1/2~1/3", "a號到一月二號~一/三"},
+          // No dash or tilde: both ends are empty texts, each with its own draw.
+          {"MSDWDW", 1, "12/25", "號到號"},
+          {"MSDWDW", 1, "12/25(三)", "號到號"},
+          {"MSDWDW", 1, "", "號到號"},
       },
       true);
+  EXPECT_EQ(run_in_order({{"MSDWDW", 1, "12/25"}, {"DTDYMD", 1, "1/1"}}),
+            (std::vector<std::string>{"號到號", "一月一日"}));
   EXPECT_EQ(tnrules_test::run_rule("MSDWDW", "1/1日-1/2日", 1, "stale"), "一月一日到一月二日");
 }
 
@@ -98,11 +122,15 @@ TEST(MDD2YM, ReadsAMonthDayToAYearMonth) {
           {"MDD2YM", 1, "12/25-2021/1", "十二月二十五號到二零二一年一月"},
           {"MDD2YM", 1, "12/25~2021/1~3", "十二月二十五號到二零二一年一月到三月"},
           {"MDD2YM", 1, "12/25(五)-2021/1", "十二月二十五號(禮拜五)到二零二一年一月"},
-          // No range separator: the one date is read alone.
-          {"MDD2YM", 1, "12/25", "十二月二十五號"},
-          {"MDD2YM", 1, "", "號"},
+          {"MDD2YM", 1, "12/25-", "十二月二十五號到年月"},
+          {"MDD2YM", 2, "12/25 3-2021/1", "十二月二十五號 three 到二零二一年一月"},
+          // No dash or tilde: both ends are empty texts; only the first draws.
+          {"MDD2YM", 1, "12/25", "號到年月"},
+          {"MDD2YM", 1, "", "號到年月"},
       },
       true);
+  EXPECT_EQ(run_in_order({{"MDD2YM", 1, "12/25"}, {"DTDYMD", 1, "1/1"}, {"DTDYMD", 1, "1/1"}}),
+            (std::vector<std::string>{"號到年月", "一月一號", "一月一日"}));
   EXPECT_EQ(tnrules_test::run_rule("MDD2YM", "12/25日-2021/1", 1, "stale"), "十二月二十五日到二零二一年一月");
 }
 
