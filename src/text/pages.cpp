@@ -23,6 +23,7 @@ void PN2SFW(std::string_view in, Out out, int variant) {
     out.append(c.view());
   }
   // After the P only digits and range marks count; the first mark splits the two numbers.
+  // Without a mark the second number is empty, and the joining word is still written.
   std::string first, second;
   bool ranged = false;
   while (utf8_take_char(in, i, c)) {
@@ -35,8 +36,6 @@ void PN2SFW(std::string_view in, Out out, int variant) {
     (ranged ? second : first).append(c.view());
   }
   N2SWND(first, out, variant);
-  // A single page (P5) is read alone: no joining word before a number that is not there.
-  if (!ranged) return;
   out.append(variant == 1 ? "到" : "to ");
   N2SWND(second, out, variant);
 }

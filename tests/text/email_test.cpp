@@ -21,6 +21,9 @@ TEST(EMAILN, SpeaksAddressPunctuationAndDigits) {
       {"EMAILN", 1, "陳%41/x?y", "陳%四一/x?y"},
       {"EMAILN", 0, "No.1@tw", "No dot 一 at tw"},
       {"EMAILN", 2, "j-3@x", "j dash 三 at x"},
+      {"EMAILN", 1, "a–b─c−d", "a dash b dash c dash d"},
+      {"EMAILN", 1, "x#~中", "x#~中"},
+      {"EMAILN", 1, "a\x80" "b", "a\x80" "b"},
   });
 }
 

@@ -25,6 +25,9 @@ TEST(EDNMNT, ReadsDottedIdentifiersInEnglish) {
       {"EDNMNT", 0, "a", "a "},
       {"EDNMNT", 0, "中1", "中-one "},
       {"EDNMNT", 0, "１０", "one-zero "},
+      {"EDNMNT", 0, "1..2", "one-dot-dot-two "},
+      {"EDNMNT", 2, ".", "dot "},
+      {"EDNMNT", 0, "ab", "a-b "},
   });
   EXPECT_EQ(run_rule("EDNMNT", "1.2", 0, "前"), "前one-dot-two ");
 }
@@ -41,6 +44,10 @@ TEST(VMPNDN, ReadsVersionsInMandarin) {
       {"VMPNDN", 1, "V1.2a3", "V一點二三"},
       {"VMPNDN", 1, "V12a.3", "V十二點三"},
       {"VMPNDN", 1, "iOS 17.0.1 版", "iOS 十七點零點一"},
+      {"VMPNDN", 1, "V1a2.3", "V十二點三"},
+      {"VMPNDN", 1, "V01.2", "V一點二"},
+      {"VMPNDN", 1, "V 1.2 3", "V 一點二三"},
+      {"VMPNDN", 1, "V1‧2", "V一點二"},
   });
 }
 
@@ -50,6 +57,9 @@ TEST(VMPNDN, ReadsVersionsInEnglish) {
       {"VMPNDN", 2, "１０．５", "ten dot five "},
       {"VMPNDN", 0, "v3", "vthree "},
       {"VMPNDN", 0, "V1..2", "Vone dot dot two "},
+      {"VMPNDN", 0, "V1a2.3", "Vtwelve dot three "},
+      {"VMPNDN", 0, "V0.1", "Vzero dot one "},
+      {"VMPNDN", 0, "abc", "abc"},
   });
 }
 
@@ -71,6 +81,9 @@ TEST(EAWWON, ReadsEnglishNumberedLabels) {
       {"EAWWON", 1, "Vol.1.5", "Volume fifteen "},
       {"EAWWON", 1, "No.", "Number "},
       {"EAWWON", 1, "", " "},
+      {"EAWWON", 1, "5", " five "},
+      {"EAWWON", 1, "No", "No "},
+      {"EAWWON", 1, "No.5.6.7", "Number five hundred sixty-seven "},
   });
   EXPECT_EQ(run_rule("EAWWON", "No.5", 1, "前"), "前Number five ");
 }
@@ -101,7 +114,16 @@ TEST(RUOEAO, ReadsTheLetterOAsZero) {
       {"RUOEAO", 1, "3.O5", "三點零五"},
       {"RUOEAO", 1, "1.5Ａ", "一點五"},
       {"RUOEAO", 1, "3.ｏ5xZ%", "三點零五%"},
+      {"RUOEAO", 1, "3.5é中 ", "三點五é中 "},
+      // Each number is read the shorter way: a lone digit digit by digit, two digits as a number.
+      {"RUOEAO", 1, "O", "零"},
+      {"RUOEAO", 1, "OO", "零零"},
+      {"RUOEAO", 1, "2", "二"},
+      {"RUOEAO", 1, "20", "二十"},
+      {"RUOEAO", 1, "1-O", "一-零"},
+      {"RUOEAO", 1, "AB", "AB"},
   });
+  EXPECT_EQ(run_rule("RUOEAO", "A1O", 1, "前"), "前A十");
 }
 
 TEST(CNWAAN, ReadsChineseDigitCharacters) {
@@ -113,5 +135,13 @@ TEST(CNWAAN, ReadsChineseDigitCharacters) {
       {"CNWAAN", 1, "一九九五年", "一千九百九十五年"},
       {"CNWAAN", 1, "三十", "三十"},
       {"CNWAAN", 1, "零", "零"},
+      {"CNWAAN", 1, "〇", "零"},
+      {"CNWAAN", 1, "一○", "十"},
+      {"CNWAAN", 1, "二個", "兩個"},
+      // ASCII digits are not digit characters: the span is mixed.
+      {"CNWAAN", 1, "2024", "兩千零二十四"},
   });
+  // A span of digit characters replaces what the output held; a mixed one is appended.
+  EXPECT_EQ(run_rule("CNWAAN", "二〇二四", 1, "前"), "二零二四");
+  EXPECT_EQ(run_rule("CNWAAN", "一九九五年", 1, "前"), "前一千九百九十五年");
 }

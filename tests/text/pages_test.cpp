@@ -25,15 +25,31 @@ TEST(PN2SFW, JoinsTheTwoPageNumbers) {
   });
 }
 
-// A single page, with no range mark after the P, is read alone.
-TEST(PN2SFW, ASinglePageIsReadWithoutAJoiningWord) {
+// Without a range mark after the P the second number is empty; the joining word stays.
+TEST(PN2SFW, WithoutARangeMarkTheSecondNumberIsEmpty) {
   expect_cases({
-      {"PN2SFW", 1, "P5", "五"},
-      {"PN2SFW", 1, "p.12", "十二"},
-      {"PN2SFW", 2, "P5", "five "},
-      {"PN2SFW", 1, "第P", "第"},
-      {"PN2SFW", 1, "", ""},
-      {"PN2SFW", 1, "abc", "abc"},
+      {"PN2SFW", 1, "P5", "五到"},
+      {"PN2SFW", 1, "p.12", "十二到"},
+      {"PN2SFW", 2, "P5", "five to "},
+      {"PN2SFW", 0, "P5", "五to "},
+      {"PN2SFW", 1, "第P", "第到"},
+      {"PN2SFW", 1, "", "到"},
+      // Without a P every character is text before it.
+      {"PN2SFW", 1, "abc", "abc到"},
+      {"PN2SFW", 1, "3-5", "3-5到"},
+  });
+}
+
+TEST(PN2SFW, KeepsOnlyDigitsAndRangeMarksAfterTheP) {
+  expect_cases({
+      {"PN2SFW", 1, "P-5", "到五"},
+      {"PN2SFW", 1, "P12a-15b", "十二到十五"},
+      {"PN2SFW", 1, "ｐ３～５", "三到五"},
+      {"PN2SFW", 1, "P1,000-2,000", "一千到兩千"},
+      // Text before the P is copied, not read.
+      {"PN2SFW", 1, "1P3-5", "1三到五"},
+      {"PN2SFW", 1, "AP3-5", "A三到五"},
+      {"PN2SFW", 2, "P2-3", "two to three "},
   });
 }
 
@@ -53,6 +69,19 @@ TEST(RWPOST, ReadsLabelledRangesInMandarin) {
       {"RWPOST", 1, "P3-5", "P三到五"},
       {"RWPOST", 1, "abc", "abc到"},
       {"RWPOST", 1, "", "到"},
+      {"RWPOST", 1, "Pp3-5", "三到五頁"},
+      {"RWPOST", 1, "PP 3 ~ 5", "三到五頁"},
+      {"RWPOST", 1, "p.p.3-5", "p.p.三到五"},
+      {"RWPOST", 1, "第３－５章", "第三到五章"},
+      // Without a second number the reading ends after 到.
+      {"RWPOST", 1, "第3章", "第三到"},
+      {"RWPOST", 1, "12", "十二到"},
+      // The character after the first number is dropped, whatever it is.
+      {"RWPOST", 1, "3xy-5", "三到y五"},
+      {"RWPOST", 1, "3.5-7", "三到五-七"},
+      // The second part is read whole, later dashes included.
+      {"RWPOST", 1, "3-5-7", "三到五-七"},
+      {"RWPOST", 1, "Chapter 3", "Chapter三到"},
   });
 }
 
@@ -65,6 +94,10 @@ TEST(RWPOST, ReadsLabelledRangesInEnglish) {
       // The middle text is not spoken in English; the label stands in for it.
       {"RWPOST", 0, "第3-第5章", "第 three to 第 five 章"},
       {"RWPOST", 0, "3-5", " three to  five "},
+      {"RWPOST", 0, "3-5-7", " three to  five-seven "},
+      {"RWPOST", 0, "第3章", "第 three to 第 "},
+      {"RWPOST", 0, "abc", "abc to abc "},
+      {"RWPOST", 0, "", " to  "},
   });
 }
 

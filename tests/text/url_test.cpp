@@ -65,6 +65,8 @@ TEST(URLNOR, DecodesEscapeRuns) {
       {"URLNOR", 1, "%2F%2E%31", "/.1"},
       {"URLNOR", 1, "%00", ""},
       {"URLNOR", 1, "%41%00%42", "AB"},
+      // %00 adds nothing, so the bytes around it join up.
+      {"URLNOR", 1, "%E4%00%B8%AD", "中"},
       // The character after a run is read by the main scan.
       {"URLNOR", 1, "%41.", "A dot "},
       {"URLNOR", 1, "%41B7", "AB七"},
@@ -85,7 +87,14 @@ TEST(URLNOR, SpellsGroupsThatAreNotEscapes) {
       {"URLNOR", 1, "%１", "啪一"},
       // The two characters after a percent sign belong to its group, a percent sign included.
       {"URLNOR", 1, "%%41", "啪%四一"},
+      {"URLNOR", 1, "%%%", "啪%%"},
+      {"URLNOR", 1, "%4%41", "啪四%四一"},
+      {"URLNOR", 1, "%4%%41", "啪四%A"},
       {"URLNOR", 1, "%中文x", "啪中文x"},
+      // A short group at the end still belongs to the run.
+      {"URLNOR", 1, "%41%", "A啪"},
+      {"URLNOR", 1, "%41%4", "A啪四"},
+      {"URLNOR", 1, "%E4%B8%AD%", "中啪"},
   });
 }
 
@@ -96,6 +105,10 @@ TEST(URLNOR, RunsThatDoNotDecodeToCharactersAreReadRaw) {
       {"URLNOR", 1, "%E4%ZZ", "%E四%ZZ"},
       {"URLNOR", 1, "%AD", "%AD"},
       {"URLNOR", 1, "%E4%B8%AD%E4", "%E四%B八%AD%E四"},
+      {"URLNOR", 1, "%41%E4", "%四一%E四"},
+      {"URLNOR", 1, "%C3", "%C三"},
+      {"URLNOR", 1, "％Ｅ４％Ｂ８x", "％Ｅ四％Ｂ八x"},
+      {"URLNOR", 2, "%E4%ZZ%31", "%E four %ZZ% three one "},
       {"URLNOR", 2, "%E4%B8x", "%E four %B eight x"},
   });
 }
@@ -130,6 +143,26 @@ TEST(URLNOR, AByteThatCannotLeadInAnEscapeGroupIsFatal) {
     EXPECT_EQ(r.exit_code, 1) << bad;
     std::string group = bad.substr(bad.rfind('%'));
     EXPECT_EQ(r.out, "format error, " + group + " is not utf8.\n") << bad;
+  }
+}
+
+TEST(URLNOR, CopiesStrayBytesOutsideEscapes) {
+  expect_cases({
+      {"URLNOR", 1, "a\x80" "b", "a\x80" "b"},
+      // A character cut short at the end of the span is spelled, then read raw.
+      {"URLNOR", 1, "%\xE4", "%\xE4"},
+      {"URLNOR", 1, "%4\xE4\xB8", "%四\xE4\xB8"},
+      // Stepping back over the character after a digit run finds the last byte that can lead.
+      {"URLNOR", 1, "1\xC3" "A", "一A"},
+  });
+}
+
+TEST(URLNOR, SteppingBackOverAStrayByteIsFatal) {
+  for (std::string bad : {"1\x80", "%41\x80"}) {
+    auto r = run_in_child([&] { run_rule("URLNOR", bad); });
+    EXPECT_EQ(r.exit_code, 1) << bad;
+    EXPECT_TRUE(r.out.starts_with("line=\"" + bad + "\", index=" + std::to_string(bad.size()) + "\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("Retreat error : not utf-8 format.\n")) << r.out;
   }
 }
 
