@@ -29,6 +29,22 @@ TEST(FRACSFW, PartsOfZerosOnlyAreReadAsNothing) {
   });
 }
 
+TEST(FRACSFW, EverythingAfterTheFirstSlashIsTheDenominator) {
+  // The folded text keeps points, slashes, dashes and tildes; the decimal reader takes the
+  // first of them after the integer part as its point.
+  expect_cases({
+      {"FRACSFW", 1, "1/2/3", "二點三分之一"},
+      {"FRACSFW", 1, "1/2-3/4", "二點三四分之一"},
+      {"FRACSFW", 1, "0.5/2", "二分之點五"},
+      {"FRACSFW", 1, "-3/4", "四分之點三"},
+      {"FRACSFW", 1, "2/1", "一分之二"},
+      {"FRACSFW", 1, "20000/2", "二分之兩萬"},
+      {"FRACSFW", 1, "abc3/4def", "四分之三"},
+      {"FRACSFW", 1, "00/00", "分之"},
+      {"FRACSFW", 1, "/", "分之"},
+  });
+}
+
 TEST(FRACSFW, TextWithoutASlashIsReadAsAPlainNumber) {
   expect_cases({
       {"FRACSFW", 1, "3", "三"},
@@ -62,6 +78,18 @@ TEST(FSFWTF, DigitRunWithoutASlashIsReadAsAPlainNumber) {
   });
 }
 
+TEST(FSFWTF, OnlyTheTableFormsAreSeparators) {
+  expect_cases({
+      {"FSFWTF", 1, "1/2〜3/4", "二分之一〜四分之三"},
+      {"FSFWTF", 1, "1/2─3", "二分之一到三"},
+      {"FSFWTF", 1, "1/2，3", "二十三分之一"},
+      {"FSFWTF", 1, "1‧5/2", "二分之一點五"},
+      {"FSFWTF", 1, "3／", "分之三"},
+      {"FSFWTF", 1, ".5/2", ".二分之五"},
+      {"FSFWTF", 1, "分數1/2和3/4", "分數二分之一和四分之三"},
+  });
+}
+
 TEST(PTSFW, ReadsIntegerTermsJoinedBy比) {
   expect_cases({
       {"PTSFW", 1, "16:9", "十六比九"},
@@ -76,6 +104,17 @@ TEST(PTSFW, ReadsIntegerTermsJoinedBy比) {
       {"PTSFW", 1, "a1 :2", "一比二"},
       {"PTSFW", 1, "1:", "一比"},
       {"PTSFW", 1, "", ""},
+  });
+}
+
+TEST(PTSFW, TermLengthDecidesBetween二And兩) {
+  // Spaces belong to the term and make it longer than one character.
+  expect_cases({
+      {"PTSFW", 1, " 2 :3", "兩比三"},
+      {"PTSFW", 1, "２:2", "二比二"},
+      {"PTSFW", 1, "::", "比比"},
+      {"PTSFW", 1, "1:2︰3﹕4", "一比二比三比四"},
+      {"PTSFW", 1, "1010:205", "一千零一十比兩百零五"},
   });
 }
 
@@ -108,6 +147,11 @@ TEST(RSFSTF, ReadsNumbersByTheirLength) {
       {"RSFSTF", 1, "2:1", "二比一"},
       {"RSFSTF", 1, "1,234:5", "一二三四比五"},
       {"RSFSTF", 1, "比數 12:3 勝", "比數 十二比三 勝"},
+      {"RSFSTF", 1, "0012", "零零一二"},
+      {"RSFSTF", 1, "2001", "二零零一"},
+      {"RSFSTF", 1, "2.", "二"},
+      {"RSFSTF", 1, "1‧5", "一點五"},
+      {"RSFSTF", 1, "1﹐000︰2", "一千比二"},
       {"RSFSTF", 1, "", ""},
   });
 }

@@ -48,6 +48,40 @@ TEST(CMFSFW, OnlyVariantOneGivesMandarinOperatorWords) {
   });
 }
 
+TEST(CMFSFW, SlashesTakeOnlyTheNumberThatFollows) {
+  // A slash takes the digits, commas and points after it; what stops them is read next.
+  expect_cases({
+      {"CMFSFW", 1, "1/2/3", "二分之一三分之"},
+      {"CMFSFW", 1, "1/a", "分之一a"},
+      {"CMFSFW", 2, "1/a", "one over a"},
+      {"CMFSFW", 1, "1/2，000", "兩千分之一"},
+      {"CMFSFW", 1, "1/2﹐000個", "兩千分之一個"},
+      {"CMFSFW", 1, "1/2‧5", "二點五分之一"},
+      {"CMFSFW", 1, "3∕4╱5／6", "四分之三五分之六分之"},
+      {"CMFSFW", 1, "1/2.5x", "二點五分之一乘"},
+  });
+}
+
+TEST(CMFSFW, EveryFormOfTheSignsAndSpaces) {
+  expect_cases({
+      {"CMFSFW", 1, "1╳2＊3﹡4", "一乘二乘三乘四"},
+      {"CMFSFW", 1, "1＋2﹢3–4—5─6﹦7", "一加二加三減四減五減六等於七"},
+      {"CMFSFW", 1, "1\u3000+\t2", "一加二"},
+      {"CMFSFW", 1, "𠀀1", "𠀀一"},
+      {"CMFSFW", 1, "。1", "。一"},
+  });
+}
+
+TEST(CMFSFW, EachNumberIsReadAtTheEndOfTheOutput) {
+  // An English number after a copied character sees an empty output of its own, so no space
+  // is put before it.
+  expect_cases({
+      {"CMFSFW", 2, "3個4", "three 個four "},
+      {"CMFSFW", 2, "a+b", "aplus b"},
+      {"CMFSFW", 1, "3個4", "三個四"},
+  });
+}
+
 TEST(GFGCAS, ReplacesOperatorSigns) {
   expect_cases({
       {"GFGCAS", 1, "a/b", "a除以b"},
@@ -58,6 +92,9 @@ TEST(GFGCAS, ReplacesOperatorSigns) {
       {"GFGCAS", 1, "2×3", "2乘以3"},
       {"GFGCAS", 1, "１＋１＝２", "１加１等於２"},
       {"GFGCAS", 1, "8／2", "8除以2"},
+      {"GFGCAS", 1, "1∕2╱3", "1除以2除以3"},
+      {"GFGCAS", 1, "a*b＊c﹡d╳e", "a乘以b乘以c乘以d乘以e"},
+      {"GFGCAS", 1, "1−2–3—4─5－6", "1減2減3減4減5減6"},
       {"GFGCAS", 2, "1﹢1﹦2", "1加1等於2"},
       {"GFGCAS", 1, "", ""},
   });
@@ -103,6 +140,10 @@ TEST(MS2SFW, SpeaksPlusWithSpacing) {
       {"MS2SFW", 1, "a\t+\u3000b", "a\tplus\u3000b"},
       {"MS2SFW", 1, "a +", "a plus"},
       {"MS2SFW", 1, "abc", "abc"},
+      {"MS2SFW", 1, " + ", " plus "},
+      {"MS2SFW", 1, "a++b", "a plus  plus b"},
+      {"MS2SFW", 1, "a\u3000+b", "a\u3000plus b"},
+      {"MS2SFW", 1, "a﹢", "a plus"},
       {"MS2SFW", 1, "", ""},
   });
 }
@@ -125,6 +166,11 @@ TEST(CFTSFW, ReadsFormulaSigns) {
       {"CFTSFW", 1, "SO4-2", "SO四負二"},
       {"CFTSFW", 1, "Ca2+", "Ca二加"},
       {"CFTSFW", 1, "+5", "加五"},
+      {"CFTSFW", 1, "H+-", "H正負"},
+      {"CFTSFW", 1, "Ａ﹢Ｚ－", "Ａ正Ｚ負"},
+      {"CFTSFW", 1, "@+", "@加"},
+      {"CFTSFW", 1, "2個+1", "兩個加一"},
+      {"CFTSFW", 1, "第2+", "第二加"},
       {"CFTSFW", 1, "", ""},
   });
 }

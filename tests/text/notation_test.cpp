@@ -22,6 +22,14 @@ TEST(LATEXT, ReadsPowersWithBraces) {
       {"LATEXT", 1, "x^-y", "x的負y次方"},
       {"LATEXT", 1, "3^", "三的次方"},
       {"LATEXT", 1, "1.5^{0.5}", "一點五的零點五次方"},
+      {"LATEXT", 1, "5--3", "五減負三"},
+      {"LATEXT", 1, "a-3", "a負三"},
+      {"LATEXT", 1, "^^2", "的^二次方"},
+      {"LATEXT", 1, "2^{1}0", "二的一次方零"},
+      {"LATEXT", 1, "10^-x", "十的負x次方"},
+      {"LATEXT", 1, "2個", "二個"},
+      {"LATEXT", 1, "2 3", "二三"},
+      {"LATEXT", 1, "{}", ""},
       {"LATEXT", 1, "", ""},
   });
 }
@@ -31,6 +39,7 @@ TEST(LATEXT, LongExpressionsReadEveryToken) {
       {"LATEXT", 1, "2.5×10^{-3}", "二點五×十的負三次方"},
       {"LATEXT", 1, "1+2+3+4+5+6", "一+二+三+四+五+六"},
       {"LATEXT", 1, "2^{3}-10^{-2}", "二的三次方減十的負二次方"},
+      {"LATEXT", 1, "10^{-3}-1", "十的負三次方減一"},
   });
   std::string in, want;
   for (int i = 0; i < 100000; ++i) {
@@ -57,6 +66,13 @@ TEST(HSAESF, ReadsPlainPowers) {
       {"HSAESF", 1, "3^", "三的次方"},
       {"HSAESF", 1, "3^2 ", "三的二 次方"},
       {"HSAESF", 1, "2^3^4", "二的三^四次方"},
+      {"HSAESF", 1, "--3^2", "負-三的平方"},
+      {"HSAESF", 1, "3^2.0", "三的二點零次方"},
+      {"HSAESF", 1, "3^+2", "三的+二次方"},
+      {"HSAESF", 1, "3^-", "三的負次方"},
+      {"HSAESF", 1, "3^  ２", "三的平方"},
+      {"HSAESF", 1, "3^\t2", "三的\t二次方"},
+      {"HSAESF", 1, "－3^－3", "負三的負三次方"},
   });
 }
 
@@ -69,7 +85,6 @@ TEST(HSAESF, WithoutACaretTheExponentIsEmpty) {
   });
 }
 
-// RUTMSF converts numerals with roman_to_decimal, written with the English readings.
 TEST(RUTMSF, ReadsRomanNumeralsInChineseText) {
   expect_cases({
       {"RUTMSF", 1, "第Ⅻ章", "第十二章"},
@@ -82,6 +97,26 @@ TEST(RUTMSF, ReadsRomanNumeralsInChineseText) {
       {"RUTMSF", 1, "第II第V", "第二第五"},
       {"RUTMSF", 1, "章", "章"},
       {"RUTMSF", 1, "", ""},
+      {"RUTMSF", 1, "章XIV", "章十四"},
+      {"RUTMSF", 1, "第ｘｉｖ章", "第十四章"},
+      {"RUTMSF", 1, "第IIII章", "第四章"},
+      {"RUTMSF", 1, "第III 章", "第三章"},
+      {"RUTMSF", 1, "第II。章", "第二章"},
+  });
+}
+
+TEST(RUTMSF, EachStretchIsConvertedAsOneNumeral) {
+  // A stretch that starts with a Latin letter keeps its letters only; any other stretch keeps
+  // its numeral characters only. A stretch without Roman digits is worth 0; an empty stretch
+  // between two ideographs (or before the first) adds nothing.
+  expect_cases({
+      {"RUTMSF", 1, "第XIVⅡ章", "第十四章"},
+      {"RUTMSF", 1, "第ⅡXIV章", "第二章"},
+      {"RUTMSF", 1, "第3章", "第零章"},
+      {"RUTMSF", 1, "第 III 章", "第零章"},
+      {"RUTMSF", 1, "2個", "零個"},
+      {"RUTMSF", 1, "世紀", "世紀"},
+      {"RUTMSF", 1, "第\x80章", "第零章"},
   });
 }
 

@@ -43,6 +43,8 @@ TEST(HICTU8, DecodesNumericCharacterReferences) {
       {"HICTU8", 1, "&#128;", "\xC2\x80"},
       {"HICTU8", 1, "&#2048;", "\xE0\xA0\x80"},
       {"HICTU8", 1, "&#65536;", "\xF0\x90\x80\x80"},
+      {"HICTU8", 1, "&#65;&#66;", "\u19A6"},
+      {"HICTU8", 1, "１２３", "{"},
   });
 }
 
@@ -116,6 +118,10 @@ TEST(CASSWA, AmpersandBecomes和InChineseAndAndOtherwise) {
       {"CASSWA", 1, "R﹠D", "R and D"},
       {"CASSWA", 1, "Ａ&Ｂ、", "Ａ and Ｂ、"},
       {"CASSWA", 1, "&&", " and  and "},
+      {"CASSWA", 1, "&〇", " and 〇"},
+      {"CASSWA", 1, "&。", " and 。"},
+      {"CASSWA", 1, "&⺀", "和⺀"},
+      {"CASSWA", 1, "&𠀀", "和𠀀"},
       {"CASSWA", 1, "", ""},
   });
 }
@@ -127,6 +133,7 @@ TEST(ECCWPS, PlusAndNumberSignsAreSpoken) {
       {"ECCWPS", 1, "F＃", "F sharp"},
       {"ECCWPS", 1, "1﹢1", "1 plus1"},
       {"ECCWPS", 1, "﹟", " sharp"},
+      {"ECCWPS", 1, "#＋", " sharp plus"},
       {"ECCWPS", 1, "", ""},
   });
 }
