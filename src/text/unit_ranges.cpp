@@ -101,9 +101,6 @@ void TADSRB(std::string_view in, Out out, int /*variant*/) {
       second = in.substr(after_separator, second_end - after_separator);
       strip_spaces(second);
       tail = in.substr(second_end);
-    } else {
-      // Nothing to read after the separator: whatever follows it is kept as the tail.
-      tail = in.substr(after_separator);
     }
   }
   std::string tail_unit = tail;
@@ -112,13 +109,9 @@ void TADSRB(std::string_view in, Out out, int /*variant*/) {
   const float first_value = parse_decimal_value(first);
   const float second_value = parse_decimal_value(second);
 
-  // A dash or tilde is spoken as 到 only when a second number follows it; 到 and 至 are the
-  // span's own words and are always written back.
+  // Without a second number there is no range to join: no joining word and no tail.
   std::string_view joining;
-  if (kind == separator::word)
-    joining = separator_text;
-  else if (kind != separator::none && has_second)
-    joining = "到";
+  if (has_second) joining = kind == separator::word ? std::string_view(separator_text) : std::string_view("到");
 
   const std::string_view tu = tail_unit;
   if (!first_unit.empty() && first_unit != tail_unit && tu != "日" && tu != "月" && tu != "年" &&
@@ -129,7 +122,7 @@ void TADSRB(std::string_view in, Out out, int /*variant*/) {
     else
       DPTSFW(first, out.end(), 1);
     out.append(first_unit);
-    if (has_second) out.append(first_unit == "月" || first_unit == "年" ? std::string_view("負") : separator_text);
+    out.append(first_unit == "月" || first_unit == "年" ? std::string_view("負") : separator_text);
     DPTSFW(second, out.end(), 1);
   } else if (is_lone_two(second)) {
     read_shorter_zh(first, out.end());
@@ -159,12 +152,10 @@ void TADSRB(std::string_view in, Out out, int /*variant*/) {
       DPTSFW(first, out.end(), 1);
       out.append(first_unit);
     }
-    if (kind == separator::dash || kind == separator::tilde) {
-      if (has_second) {
-        bool to = second_value > first_value || kind == separator::tilde || tu == "μm" ||
-                  (!first_unit.empty() && first_unit != tail_unit);
-        joining = to ? "到" : "減";
-      }
+    if (has_second && (kind == separator::dash || kind == separator::tilde)) {
+      bool to = second_value > first_value || kind == separator::tilde || tu == "μm" ||
+                (!first_unit.empty() && first_unit != tail_unit);
+      joining = to ? "到" : "減";
     }
     out.append(joining);
     DPTSFW(second, out.end(), 1);

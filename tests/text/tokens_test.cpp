@@ -25,6 +25,7 @@ TEST(TPEFRU, WholeTokensHaveFixedReadings) {
       {"TPEFRU", 1, "AA＋", "double A plus"},
       {"TPEFRU", 1, "U2", "U two "},
       {"TPEFRU", 2, "u2", "U two "},
+      {"TPEFRU", 1, "U２", "U two "},
   });
 }
 
@@ -36,6 +37,7 @@ TEST(TPEFRU, DottedTokensReadByVariant) {
       {"TPEFRU", 1, "B.1.621", "B點一點六二一"},
       {"TPEFRU", 0, "B.1.621", "B-dot-one-dot-six-two-one "},
       {"TPEFRU", 2, "b‧1‧621", "B-dot-one-dot-six-two-one "},
+      {"TPEFRU", 1, "M‧2", "M點二"},
       {"TPEFRU", 0, "9M88", "九M八八"},
       {"TPEFRU", 1, "9m88", "九M八八"},
       {"TPEFRU", 2, "9M88", "九M八八"},
@@ -46,6 +48,8 @@ TEST(TPEFRU, AnythingElseIsCopiedUnchanged) {
   expect_cases({
       {"TPEFRU", 1, "AA", "AA"},
       {"TPEFRU", 1, "R&B Music", "R&B Music"},
+      {"TPEFRU", 1, " R&B", " R&B"},
+      {"TPEFRU", 1, "R&B ", "R&B "},
       {"TPEFRU", 1, "ｃｏ２ｘ", "ｃｏ２ｘ"},
       {"TPEFRU", 1, "MAN  O' WAR", "MAN  O' WAR"},
       {"TPEFRU", 1, "", ""},
@@ -105,6 +109,22 @@ TEST(N2SSTF_LD, MandarinWalk) {
       {"N2SSTF_LD", 1, "A100號", "A一百號"},
       {"N2SSTF_LD", 1, "", ""},
       {"N2SSTF_LD", 1, "\x80" "12", "\x80" "十二"},
+      // A comma belongs to the number.
+      {"N2SSTF_LD", 1, "A1,", "A一"},
+      {"N2SSTF_LD", 1, "A,5", "A五"},
+      // Only copied characters count as the previous one: the dash ended 12.
+      {"N2SSTF_LD", 1, "A12-34", "A十二-三十四"},
+      {"N2SSTF_LD", 1, "A12中", "A十二中"},
+      {"N2SSTF_LD", 1, "A20", "A二十"},
+      {"N2SSTF_LD", 1, "A99", "A九十九"},
+      {"N2SSTF_LD", 1, "中99", "中九九"},
+      {"N2SSTF_LD", 1, "A０5", "A零五"},
+      {"N2SSTF_LD", 1, "A2.5", "A二點五"},
+      {"N2SSTF_LD", 1, "A2000", "A兩千"},
+      {"N2SSTF_LD", 0, "B2C2", "B二C二"},
+      {"N2SSTF_LD", 1, "A1\x80", "A一\x80"},
+      // A table entry matches the whole span only.
+      {"N2SSTF_LD", 1, "COVID-19 ", "COVID-十九 "},
   });
 }
 
@@ -132,6 +152,15 @@ TEST(TN77SE, OtherNumbersReadByTheShorterReading) {
       {"TN77SE", 1, "3.5", "三.五"},
       {"TN77SE", 1, "買2個", "買二個"},
       {"TN77SE", 1, "", ""},
+      {"TN77SE", 1, "77", "seven-elevenseven-eleven"},
+      {"TN77SE", 1, "1-7", "一-seven-eleven"},
+      {"TN77SE", 1, "7-", "seven-eleven"},
+      {"TN77SE", 1, "7a", "seven-elevena"},
+      {"TN77SE", 1, "12 7", "十二 seven-eleven"},
+      {"TN77SE", 1, "7 11", "seven-eleven 十一"},
+      {"TN77SE", 1, "2024年", "二零二四年"},
+      {"TN77SE", 1, "7\x80", "seven-eleven\x80"},
+      {"TN77SE", 1, "\x80" "12", "\x80十二"},
   });
 }
 
@@ -149,6 +178,11 @@ TEST(NSFWSP, MandarinServiceNumbers) {
       {"NSFWSP", 1, "20", "二十"},
       {"NSFWSP", 1, "", ""},
       {"NSFWSP", 1, "abc", ""},
+      {"NSFWSP", 1, "7-1-1", "七一一"},
+      {"NSFWSP", 1, "-05", "零五"},
+      // The shorter reading counts the characters of the whole span, not of its digits.
+      {"NSFWSP", 1, "1-2", "一二"},
+      {"NSFWSP", 1, " 12", "一二"},
   });
   // Under variant 1 the reading replaces whatever the output held.
   EXPECT_EQ(run_rule("NSFWSP", "831", 1, "撥"), "八三么");
@@ -163,9 +197,25 @@ TEST(NSFWSP, EnglishByLength) {
       {"NSFWSP", 2, "55688", "fifty-five thousand six hundred eighty-eight "},
       {"NSFWSP", 2, "0800", "eight hundred "},
       {"NSFWSP", 2, "02-1234", "zero two one two three four "},
+      {"NSFWSP", 0, "831", "eight hundred thirty-one "},
       {"NSFWSP", 2, "", ""},
   });
   EXPECT_EQ(run_rule("NSFWSP", "123", 2, "call "), "call one hundred twenty-three ");
+}
+
+TEST(TN77SE, NoLeadByteBeforeTheCharacterAfterANumberIsFatal) {
+  auto r = tnrules_test::run_in_child([] { run_rule("TN77SE", "1\x80", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out,
+            "line=\"1\x80\", index=2\n"
+            "0 0 0 0 49 -128 0\n"
+            "Retreat error : not utf-8 format.\n");
+}
+
+TEST(NSFWSP, EnglishCountsCharactersAndAStrayByteIsFatal) {
+  auto r = tnrules_test::run_in_child([] { run_rule("NSFWSP", "12\x80", 2); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, 12\x80 is not utf8.\n");
 }
 
 TEST(Tokens, LongSpansAreReadInOnePass) {
