@@ -47,6 +47,23 @@ TEST(HMTSFW, CopiesTextAroundTheHourAndDropsTextAfterTheMinutes) {
       {"HMTSFW", 1, "12:ab3", "十二點三分"},
       {"HMTSFW", 1, "12:0a", "十二點"},
       {"HMTSFW", 1, "12:00:00", "十二點"},
+      // Every other character before the colon goes out ahead of the hour, even between digits.
+      {"HMTSFW", 1, "上1午2:30", "上午十二點三十分"},
+      // The minute number runs to the end of the text: its later digits are read with it.
+      {"HMTSFW", 1, "12:3:45", "十二點三百四十五分"},
+      {"HMTSFW", 1, "12:05:00", "十二點五百分"},
+      {"HMTSFW", 1, "12:0 5", "十二點五分"},
+      {"HMTSFW", 1, "12:00a", "十二點"},
+      {"HMTSFW", 1, "12:2a", "十二點二分"},
+  });
+}
+
+TEST(HMTSFW, MinutesStartingWith2AreReadWith二) {
+  expect_cases({
+      {"HMTSFW", 1, "1:20000", "一點二萬分"},
+      {"HMTSFW", 1, "2:20000", "兩點二萬分"},
+      {"HMTSFW", 1, "1:30000", "一點三萬分"},
+      {"HMTSFW", 1, "12:２５", "十二點二十五分"},
   });
 }
 
@@ -59,6 +76,9 @@ TEST(HMTSFW, MissingHourOrMinutes) {
       {"HMTSFW", 1, ":30", "點三十分"},
       {"HMTSFW", 1, ":", "點分"},
       {"HMTSFW", 1, "", "分"},
+      {"HMTSFW", 1, "a", ""},
+      {"HMTSFW", 1, "上午30", "三十分"},  // without a colon nothing but the minutes is read
+      {"HMTSFW", 1, "０:1", "零點一分"},
   });
 }
 
@@ -95,6 +115,15 @@ TEST(THMSSF, ReadsMinutesAndSeconds) {
       {"THMSSF", 1, "約3:45", "約三分四十五秒"},
       {"THMSSF", 1, "3:45.5", "三分四十五秒.5"},
       {"THMSSF", 1, "3:45 秒", "三分四十五秒 秒"},
+      {"THMSSF", 1, "3:45:10", "三分四十五秒:10"},
+      {"THMSSF", 1, "-3:45", "-三分四十五秒"},
+      {"THMSSF", 1, "a3b:45", "a三b分四十五秒"},
+      {"THMSSF", 1, "3 :45", "三 分四十五秒"},
+      {"THMSSF", 1, "2.5:30", "二點五分三十秒"},
+      {"THMSSF", 1, "2:2000", "兩分兩千秒"},
+      // The value decides: 010 is ten seconds, 002 is read digit by digit.
+      {"THMSSF", 1, "1:010", "一分十秒"},
+      {"THMSSF", 1, "1:002", "一分零零二秒"},
   });
 }
 
@@ -106,6 +135,8 @@ TEST(THMSSF, IncompleteTimes) {
       {"THMSSF", 1, "", ""},
       {"THMSSF", 1, "3:", "三分秒"},
       {"THMSSF", 1, "3:ab", "三分秒ab"},
+      {"THMSSF", 1, "3: 45", "三分秒 45"},
+      {"THMSSF", 1, "3::45", "三分秒:45"},
   });
 }
 
@@ -145,6 +176,10 @@ TEST(THCMCS, ReadsHourMinutesAndSeconds) {
       {"THCMCS", 1, "12:05:09 PM", "十二點零五分零九秒"},
       {"THCMCS", 1, "1:2:3:4", "一點零二分三十四秒"},
       {"THCMCS", 1, "12:005:0009", "十二點零五分零九秒"},
+      {"THCMCS", 1, "1:20000:0", "一點二萬分零秒"},
+      {"THCMCS", 1, "上午10:05:00", "十點零五分零秒"},
+      {"THCMCS", 1, "12:10.5:00", "十二點一百零五分零秒"},
+      {"THCMCS", 1, "ab:cd:ef", "點零分零秒"},
   });
 }
 

@@ -17,6 +17,9 @@ TEST(CRTSFW, ReadsRaceTimesInMandarin) {
       {"CRTSFW", 1, "1:45.32 (+0.85)", "一分四十五點三二秒 差零點八五"},
       {"CRTSFW", 1, "1:45.32 +0.85", "一分四十五點三二秒 差零點八五"},
       {"CRTSFW", 1, "1:45.32 +1:02.5", "一分四十五點三二秒 差一百零二點五"},
+      {"CRTSFW", 1, "1:45a5", "一分四十五秒 差五"},
+      {"CRTSFW", 1, "1:45.32 差", "一分四十五點三二秒"},
+      {"CRTSFW", 1, "1:45\x80+3", "一分四十五秒 差三"},
   });
 }
 
@@ -31,6 +34,7 @@ TEST(CRTSFW, ReadsRaceTimesInEnglish) {
 TEST(CRTSFW, MissingParts) {
   expect_cases({
       {"CRTSFW", 1, "45", "四十五分秒"},
+      {"CRTSFW", 1, "45.3", "四十五點三分秒"},
       {"CRTSFW", 1, "2", "兩分秒"},
       {"CRTSFW", 1, "", "分秒"},
       {"CRTSFW", 1, "1:", "一分秒"},
@@ -61,6 +65,11 @@ TEST(N2SCAC, ReadsChaptersAndVerses) {
 TEST(N2SCAC, OddReferences) {
   expect_cases({
       {"N2SCAC", 1, "3:", "第三章第節"},
+      {"N2SCAC", 1, "3::16", "第三章第章第十六節"},
+      {"N2SCAC", 1, "3:16 節", "第三章第十六節 節"},
+      {"N2SCAC", 1, "3:16節17", "第三章第十六節第十七節"},
+      {"N2SCAC", 1, "a:3", "a:第三節"},
+      {"N2SCAC", 1, "3\x80:16", "第三節\x80:第十六節"},
       {"N2SCAC", 1, "-5", "到第五節"},
       {"N2SCAC", 1, ":5", ":第五節"},
       {"N2SCAC", 1, "", ""},
@@ -87,6 +96,10 @@ TEST(MASAFW, ReadsAnglesInMandarin) {
       {"MASAFW", 1, "25°3 0′", "二十五度三十分"},
       {"MASAFW", 1, "２５°３０′", "二十五度三十分"},
       {"MASAFW", 1, "25°′15″", "二十五度十五秒"},
+      // A space ends the degrees; only the minutes and seconds pass over spaces.
+      {"MASAFW", 1, "25 °30", "二十五度三十秒"},
+      {"MASAFW", 1, "25.5.5°", "二十五點五五度"},
+      {"MASAFW", 1, "25\x80""30", "二十五度三十分"},
   });
 }
 

@@ -38,7 +38,18 @@ TEST(HMTOHM, EmptyEnds) {
   expect_cases({
       {"HMTOHM", 1, "-", "分到分"},
       {"HMTOHM", 1, "10:00-", "十點到分"},
+      {"HMTOHM", 1, "-10:00", "分到十點"},
   });
+}
+
+TEST(HMTOHM, OnlyTheFirstSeparatorSplits) {
+  expect_cases({{"HMTOHM", 1, "10:00-11:00-12:00", "十點到十一點一千兩百分"}});
+}
+
+TEST(HMTOHM, StrayByteEndingTheFirstMinutesIsFatal) {
+  auto r = tnrules_test::run_in_child([] { run_rule("HMTOHM", "1:00\x80-2:00"); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"00\x80\", index=3\n0 0 0 48 48 -128 0\nRetreat error : not utf-8 format.\n");
 }
 
 TEST(HMTOHM, AppendsToWhatTheOutputHolds) {
@@ -53,6 +64,8 @@ TEST(MDHMTO, ReadsTwoDateTimes) {
       {"MDHMTO", 1, "2月2日 2:02-2月3日 2:00", "二月二日兩點二分到二月三日兩點"},
       {"MDHMTO", 1, "12月25日 10:00 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
       {"MDHMTO", 1, "12月25日 10:00 - 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
+      // Whatever stands between the parts is passed over, the input's own 至 included.
+      {"MDHMTO", 1, "12月25日 上午10:00 至 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
       {"MDHMTO", 1, "１２月２５日　１０：００－１２月２６日　１２：００", "十二月二十五日十點到十二月二十六日十二點"},
   });
 }
