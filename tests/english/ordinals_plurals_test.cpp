@@ -75,6 +75,18 @@ TEST(ToOrdinalEn, ChangesOnlyTheLastWord) {
            row{"one-", "one-"},
            // Only ASCII spaces are trimmed.
            row{"one\t", "one\tth"},
+           row{"six", "sixth"},
+           row{"fifty ", "fiftieth"},
+           row{"seven ", "seventh"},
+           row{"thousand ", "thousandth"},
+           row{"one hundred one ", "one hundred first"},
+           row{"twenty-three ", "twenty-third"},
+           row{"x  one  ", "x  first"},
+           row{"-one", "-first"},
+           row{"one-two", "one-second"},
+           row{"twenty-", "twenty-"},
+           row{"eve", "efth"},
+           row{"ve", "ve"},
        }) {
     EXPECT_EQ(ordinal(r.words), r.expected) << '"' << r.words << '"';
   }
@@ -98,6 +110,17 @@ TEST(ToPluralEn, FormsThePluralByEnding) {
            row{"wolf", "wolves"},    row{"WIFE", "WIves"},     row{"key", "keys"},
            row{"guy", "guys"},       row{"boy", "boys"},       row{"toy", "toys"},
            row{"spy", "spies"},      row{"ｃｉｔｙ", "ｃｉｔies"}, row{"ｋｎｉｆｅ", "ｋｎｉves"},
+           row{"bush", "bushes"},    row{"fox", "foxes"},      row{"buzz", "buzzes"},
+           row{"gas", "gases"},      row{"safe", "saves"},     row{"staff", "stafves"},
+           row{"monkey", "monkeys"}, row{"baby", "babies"},    row{"quay", "quays"},
+           row{"buoy", "buoys"},     row{"obloquy", "obloquys"}, row{"photo", "photos"},
+           row{"echo", "echoes"},    row{"ROOF", "ROOFs"},     row{"Chief", "Chiefs"},
+           row{"moth", "moths"},     row{"ＢＯＸ", "ＢＯＸes"},
+           // The endings are tested on the letters, the replaced characters are the copy's last.
+           row{"wife.", "wifves"},
+           // Every currency word of the money tables.
+           row{"riel", "riels"},     row{"cedi", "cedis"},     row{"taka", "takas"},
+           row{"lari", "laris"},     row{"naira", "nairas"},   row{"dong", "dongs"},
            // Short words: a lone Y has no vowel before it; an empty word takes "s".
            row{"y", "ies"},          row{"f", "ves"},          row{"", "s"},
        }) {
@@ -124,6 +147,20 @@ TEST(CONAFF, ReadsAWrittenOrdinalAsWords) {
       {"CONAFF", 1, "1,000th", "one thousandth"},
       {"CONAFF", 1, "1000000th", "one millionth"},
       {"CONAFF", 1, "007th", "seventh"},
+      {"CONAFF", 1, "05th", "fifth"},
+      {"CONAFF", 1, "000", "zeroth"},
+      {"CONAFF", 1, "6th", "sixth"},
+      {"CONAFF", 1, "11th", "eleventh"},
+      {"CONAFF", 1, "13th", "thirteenth"},
+      {"CONAFF", 1, "14th", "fourteenth"},
+      {"CONAFF", 1, "15th", "fifteenth"},
+      {"CONAFF", 1, "30th", "thirtieth"},
+      {"CONAFF", 1, "99th", "ninety-nineth"},
+      {"CONAFF", 1, "2,000th", "two thousandth"},
+      {"CONAFF", 1, "7 th", "seventh"},
+      {"CONAFF", 1, "１２ｔｈ", "twelfth"},
+      // Every digit counts, wherever it stands.
+      {"CONAFF", 1, "1e5", "fifteenth"},
       {"CONAFF", 2, "2 3rd", "twenty-third"},
       {"CONAFF", 0, "第3名", "third"},
       // No digit: nothing to read.

@@ -74,6 +74,23 @@ TEST(RomanValue, ScansGreedilyWithoutValidating) {
   EXPECT_EQ(tnrules::roman_value(std::string_view("X\0X", 3)), 10);
 }
 
+TEST(RomanValue, EveryStepOfTheScan) {
+  // One numeral per step: each letter with each run of following letters it can take.
+  struct row {
+    const char* letters;
+    std::int32_t value;
+  };
+  for (const row& r : {row{"II", 2},     row{"IIX", 12},   row{"IXI", 10},    row{"IVI", 5},     row{"V", 5},
+                       row{"VI", 6},     row{"VII", 7},    row{"VIIII", 9},   row{"X", 10},      row{"XX", 20},
+                       row{"XXX", 30},   row{"XXXX", 40},  row{"XLX", 50},    row{"XCX", 100},   row{"L", 50},
+                       row{"LX", 60},    row{"LXX", 70},   row{"LXXXX", 90},  row{"C", 100},     row{"CC", 200},
+                       row{"CCC", 300},  row{"CCCC", 400}, row{"D", 500},     row{"DC", 600},    row{"DCC", 700},
+                       row{"DCCCC", 900}, row{"M", 1000},  row{"MM", 2000},   row{"MMM", 3000},  row{"MDCCCLXXXVIII", 1888},
+                       row{"CCCXC", 390}, row{"LXXXVIII", 88}, row{"MCM", 1900}, row{"XIX", 19}, row{"IIIII", 5}}) {
+    EXPECT_EQ(tnrules::roman_value(r.letters), r.value) << r.letters;
+  }
+}
+
 TEST(RomanValue, SaturatesAtTheLimitInsteadOfOverflowing) {
   constexpr std::int32_t limit = std::numeric_limits<std::int32_t>::max();
   EXPECT_EQ(tnrules::roman_value(std::string(1000000, 'M')), 1000000000);
@@ -99,6 +116,9 @@ TEST(RomanToDecimal, ReadsLettersOrNumeralCharacters) {
            // One that does not drops the letters instead.
            row{"ⅫX", "12"}, row{"1ⅩX", "10"}, row{" XIV", "0"},
            row{"", "0"}, row{"abc", "100"}, row{"中", "0"}, row{"X-V", "15"},
+           // Small numeral characters are spelled in small letters, then taken as capitals.
+           row{"ⅰⅴ", "4"}, row{"ⅳⅰ", "5"}, row{"中Ⅳ", "4"}, row{"Ⅳ中", "4"}, row{"ⅠX", "1"}, row{"5X", "0"},
+           row{"XⅠ", "10"}, row{"X5", "10"}, row{"ＸＩ", "11"},
        }) {
     EXPECT_EQ(decimal(r.text), r.expected) << r.text;
   }
@@ -156,6 +176,35 @@ TEST(PRNTPG, ReadsARegnalNameAsAnOrdinal) {
       {"PRNTPG", 1, "", "the zeroth "},
       // The ideographic space is no separator: the whole text is the numeral, ARNOII.
       {"PRNTPG", 1, "Arno\u3000II", "the second "},
+  });
+}
+
+TEST(PRNTPG, OrdinalsOfEveryKindOfNumeral) {
+  expect_cases({
+      {"PRNTPG", 1, "Arno ⅳ", "Arno the fourth "},
+      {"PRNTPG", 1, "Arno XⅣ", "Arno the tenth "},
+      {"PRNTPG", 1, "Arno IV", "Arno the fourth "},
+      {"PRNTPG", 1, "Arno VI", "Arno the sixth "},
+      {"PRNTPG", 1, "Arno VII", "Arno the seventh "},
+      {"PRNTPG", 1, "Arno XII", "Arno the twelfth "},
+      {"PRNTPG", 1, "Arno XIX", "Arno the nineteenth "},
+      {"PRNTPG", 1, "Arno XL", "Arno the fortieth "},
+      {"PRNTPG", 1, "Arno L", "Arno the fiftieth "},
+      {"PRNTPG", 1, "Arno IL", "Arno the fifty-first "},
+      {"PRNTPG", 1, "Arno LXXXVIII", "Arno the eighty-eighth "},
+      {"PRNTPG", 1, "Arno XC", "Arno the ninetieth "},
+      {"PRNTPG", 1, "Arno C", "Arno the one hundredth "},
+      {"PRNTPG", 1, "Arno CCCXC", "Arno the three hundred ninetieth "},
+      {"PRNTPG", 1, "Arno Ⅿ", "Arno the one thousandth "},
+      {"PRNTPG", 1, "Arno MMMM", "Arno the four thousandth "},
+      {"PRNTPG", 1, "Arno IIII", "Arno the fourth "},
+      {"PRNTPG", 1, "Arno MCMXCIV", "Arno the one thousand nine hundred ninety-fourth "},
+      {"PRNTPG", 1, "Arno MDCCCLXXXVIII", "Arno the one thousand eight hundred eighty-eighth "},
+      {"PRNTPG", 1, "Arno iii", "Arno the third "},
+      {"PRNTPG", 1, "Arno ｘｉｖ", "Arno the fourteenth "},
+      {"PRNTPG", 1, "Arno 5", "Arno the zeroth "},
+      {"PRNTPG", 1, "a b c", "a b the one hundredth "},
+      {"PRNTPG", 1, "Arno III ", "Arno III the zeroth "},
   });
 }
 

@@ -141,6 +141,75 @@ TEST(MMTDSF, ToIsKeptApartFromTheWordBeforeIt) {
   });
 }
 
+TEST(MMTDSF, CodesSymbolsAndNumbersOfAPiece) {
+  expect_cases({
+      // Letters of either case and width make the code.
+      {"MMTDSF", 1, "a$5", "五澳元"},
+      {"MMTDSF", 1, "ＮＴ＄１００", "一百新台幣"},
+      {"MMTDSF", 1, "HK$2,000", "兩千港幣"},
+      {"MMTDSF", 1, "US$ 5", "五美元"},
+      {"MMTDSF", 1, "AUD$5", "AUD五"},
+      {"MMTDSF", 1, "EU€5", "EU五"},
+      {"MMTDSF", 1, "US 5", "US 五"},
+      {"MMTDSF", 1, "US", "US"},
+      {"MMTDSF", 1, "HK$", "港幣"},
+      {"MMTDSF", 1, "$", ""},
+      {"MMTDSF", 1, "€$5", "五歐元"},
+      // ர without its vowel sign is no symbol.
+      {"MMTDSF", 1, "ர5", "五"},
+      {"MMTDSF", 1, "US$2個", "二美元"},
+      {"MMTDSF", 1, "NT$1,200元", "一千兩百新台幣"},
+      {"MMTDSF", 1, "$1.5.6", "一點五六"},
+      {"MMTDSF", 1, "$0.5", "零點五"},
+      {"MMTDSF", 1, "$20000", "兩萬"},
+      {"MMTDSF", 2, "$1,5", "fifteen "},
+      {"MMTDSF", 2, "$.5", "five "},
+      {"MMTDSF", 2, "$1.5.6", "one point five six "},
+      {"MMTDSF", 2, "$1,000,000", "one million "},
+      {"MMTDSF", 2, "US$1,000", "one thousand US dollars"},
+      {"MMTDSF", 2, "US$", "US dollars"},
+      {"MMTDSF", 2, "USD", "USD"},
+      {"MMTDSF", 2, "$", ""},
+      {"MMTDSF", 2, "€00", "zero euros"},
+      {"MMTDSF", 2, "€1.5", "one point five euros"},
+      {"MMTDSF", 2, "5€", "five euros"},
+      // Every letter of the piece is part of the code, and a code keeps the word singular.
+      {"MMTDSF", 2, "€5 approx", "five APPROX euro"},
+      // The other currency words, plural.
+      {"MMTDSF", 2, "￡2", "two pounds"},
+      {"MMTDSF", 2, "￠2", "two cents"},
+      {"MMTDSF", 2, "₫5", "five dongs"},
+      {"MMTDSF", 2, "฿2", "two bahts"},
+      {"MMTDSF", 2, "៛2", "two riels"},
+      {"MMTDSF", 2, "₹2", "two rupees"},
+      {"MMTDSF", 2, "₦2", "two nairas"},
+      {"MMTDSF", 2, "₵2", "two cedis"},
+      {"MMTDSF", 2, "₡2", "two colons"},
+      {"MMTDSF", 2, "ლ2", "two laris"},
+      {"MMTDSF", 2, "৳2", "two takas"},
+  });
+}
+
+TEST(MMTDSF, MoreRanges) {
+  expect_cases({
+      {"MMTDSF", 1, "5－10", "五到十"},
+      // The wave dash is no tilde: no range.
+      {"MMTDSF", 1, "5〜10", "五〜十"},
+      {"MMTDSF", 1, "5到10-20", "五到十-二十"},
+      {"MMTDSF", 1, "€3到", "三歐元到"},
+      {"MMTDSF", 1, "€-", "歐元到"},
+      {"MMTDSF", 1, "-", "到"},
+      {"MMTDSF", 2, "-", "to "},
+      {"MMTDSF", 2, "1-2", "one to two "},
+      {"MMTDSF", 2, "€-", "euros to "},
+      {"MMTDSF", 2, "US$5–10", "five US dollars to ten "},
+      {"MMTDSF", 2, "US$5-US$10", "five US dollars to ten US dollars"},
+      {"MMTDSF", 2, "$5-US$10", "five to ten US dollars"},
+      // 到 is written as it is in both wordings; the English number after it is set apart.
+      {"MMTDSF", 2, "€3到€5", "three euros到 five euros"},
+  });
+}
+
 TEST(MMTDSF, AppendsToWhatTheOutputHolds) {
   EXPECT_EQ(tnrules_test::run_rule("MMTDSF", "€3", 1, "約"), "約三歐元");
 }
@@ -169,11 +238,31 @@ TEST(MYSHUT, ReadsAPricePerUnit) {
   });
 }
 
+TEST(MYSHUT, FoldedFormsUnitsAndSpaces) {
+  expect_cases({
+      {"MYSHUT", 1, "/", "每"},
+      {"MYSHUT", 1, "$$5/m2", "$五元每平米"},
+      // A tab before the dollar sign folds to a space: the text does not start with "$".
+      {"MYSHUT", 1, "\t$30/m2", " $三十每平米"},
+      {"MYSHUT", 1, "$30/m2 ", "三十元每m2 "},
+      {"MYSHUT", 1, "$30/ｍ２", "三十元每平米"},
+      {"MYSHUT", 1, "$30/Ｍ２", "三十元每M2"},
+      {"MYSHUT", 1, "$30/平方米", "三十元每平方米"},
+      {"MYSHUT", 1, "$30-/m2", "三十到元每平米"},
+      {"MYSHUT", 1, "$30－50/月", "三十到五十元每月"},
+      {"MYSHUT", 1, "$30—50/月", "三十到五十元每月"},
+      {"MYSHUT", 1, "$30 - 50/月", "三十 到 五十元每月"},
+      // A stray lead byte takes the "/" into its character: no unit.
+      {"MYSHUT", 1, "$3\xE4/m2", "三\xE4/m二元每"},
+  });
+}
+
 TEST(MYSHUT, ARangeReadsOnlyAtItsFirstSeparator) {
   // A later separator stays in the second number's text; nothing is read twice.
   expect_cases({
       {"MYSHUT", 1, "$1-2-3/m2", "一到二-三元每平米"},
       {"MYSHUT", 1, "$1~2~3/月", "一到二~三元每月"},
+      {"MYSHUT", 1, "$30~50~70/m2", "三十到五十~七十元每平米"},
   });
   std::string in = "$";
   for (int k = 0; k < 100000; ++k) in += "1-";

@@ -65,6 +65,35 @@ TEST(UAPPUN, EmptyAndOdd) {
   });
 }
 
+TEST(UAPPUN, NumbersSeparatorsAndPrefixes) {
+  expect_cases({
+      {"UAPPUN", 1, "5", "百分之五"},
+      {"UAPPUN", 1, "2%", "百分之二"},
+      {"UAPPUN", 1, "0%", "百分之零"},
+      {"UAPPUN", 1, "007%", "百分之七"},
+      {"UAPPUN", 1, "12.%", "百分之十二"},
+      {"UAPPUN", 1, ".5%", "百分之點五"},
+      {"UAPPUN", 1, ",5%", "百分之五"},
+      {"UAPPUN", 1, "5.5.5%", "百分之五點五五"},
+      {"UAPPUN", 1, "20000%", "百分之兩萬"},
+      {"UAPPUN", 2, "0.5%", "zero point five percent "},
+      {"UAPPUN", 2, "1,000%", "one thousand percent "},
+      {"UAPPUN", 2, "12.%", "twelve percent "},
+      {"UAPPUN", 1, "\t5%", "\t百分之五"},
+      {"UAPPUN", 1, "-", "負百分之"},
+      {"UAPPUN", 1, "﹢5%", "正百分之五"},
+      // One sign ends the prefix; a second one is a separator in the rest.
+      {"UAPPUN", 1, "+-5%", "正百分之到百分之五"},
+      {"UAPPUN", 1, "5~8", "百分之五到百分之八"},
+      {"UAPPUN", 1, "5 ~ 8%", "百分之五到百分之八"},
+      {"UAPPUN", 1, "2%~20%", "百分之二到百分之二十"},
+      {"UAPPUN", 2, "5%~10", "five percent to ten percent "},
+      {"UAPPUN", 2, "-5%~+5%", "負five percent to five percent "},
+      // Ideographic punctuation is no Chinese character: skipped, no range.
+      {"UAPPUN", 1, "5%、8%", "百分之五"},
+  });
+}
+
 TEST(UAPPUN, AppendsToWhatTheOutputHolds) {
   EXPECT_EQ(tnrules_test::run_rule("UAPPUN", "5%", 1, "約"), "約百分之五");
 }
@@ -84,6 +113,8 @@ TEST(UAPPMU, ReadsPerMille) {
       {"UAPPMU", 1, "上漲 3‰", "上漲千分之"},
       {"UAPPMU", 2, "上漲 3‰", "上漲per mill "},
       {"UAPPMU", 1, "", "千分之"},
+      {"UAPPMU", 1, "\t3‰", "千分之"},
+      {"UAPPMU", 1, "3‰～5‰", "千分之三到千分之五"},
   });
 }
 
@@ -100,6 +131,11 @@ TEST(NPMMDP, ReadsTwoNumbersJoinedByAChineseCharacter) {
       {"NPMMDP", 1, "-3年5%", "年百分之三十五"},
       {"NPMMDP", 1, "", "百分之"},
       {"NPMMDP", 1, "3", "三百分之"},
+      {"NPMMDP", 1, "+3年5%", "年百分之三十五"},
+      // A dash or tilde is no link: it is skipped.
+      {"NPMMDP", 1, "3~5%", "三百分之五"},
+      {"NPMMDP", 1, "3 年 5%", "三年百分之五"},
+      {"NPMMDP", 1, " 3年5%", " 三年百分之五"},
   });
 }
 
