@@ -154,6 +154,12 @@ TEST(DPTSFW, MandarinReplacesTheOutputAndEnglishAppends) {
   EXPECT_EQ(buf, "前三點五");
 }
 
+TEST(DPTSFW, SteppingBackOverAStrayByteIsFatal) {
+  auto r = tnrules_test::run_in_child([] { run_rule("DPTSFW", "\x80", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
+}
+
 TEST(DPTSFW, LongIntegerPartsReadDigitByDigit) {
   std::string big = "1" + std::string(52, '0');
   EXPECT_EQ(run_rule("DPTSFW", big + ".5", 1), "一" + repeat("零", 52) + "點五");
