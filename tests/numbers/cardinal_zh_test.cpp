@@ -4,6 +4,7 @@
 #include <string>
 
 #include "numbers/numbers.hpp"
+#include "support/rule_test.hpp"
 
 using namespace tnrules;
 
@@ -123,6 +124,15 @@ TEST(ReadShorterZh, TiesGoToTheCardinalOnlyForTwoCharacters) {
   EXPECT_EQ(shorter("1,2"), "一二");    // 十二 ties with 一二, but three characters
   EXPECT_EQ(shorter("０10"), "零一零");  // a full-width zero first
   EXPECT_EQ(shorter("a10"), "十");
+}
+
+TEST(ReadShorterZh, CountsTheCharactersOfATieFatally) {
+  // 一 ties with 一, so the text's characters are counted, and 0x80 cannot lead one.
+  auto r = tnrules_test::run_in_child([] { shorter("1\x80"); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, 1\x80 is not utf8.\n");
+  // No tie, no count.
+  EXPECT_EQ(shorter("10\x80"), "十");
 }
 
 TEST(ReadCardinalZh, LongSpansRunInLinearTime) {

@@ -107,12 +107,57 @@ TEST(DPTSFW, EnglishReadsUpToTheFirstPoint) {
   EXPECT_EQ(decimal_en("00.00"), "zero point zero zero ");
 }
 
+TEST(DPTSFW, PlainDigitStringsReadAsCardinals) {
+  // What the date readers rely on: leading zeros skipped, the rest a cardinal.
+  expect_cases({
+      {"DPTSFW", 1, "05", "五"},
+      {"DPTSFW", 1, "12", "十二"},
+      {"DPTSFW", 1, "0", "零"},
+      {"DPTSFW", 1, "", ""},
+      {"DPTSFW", 1, "0０", "零"},
+      {"DPTSFW", 1, "００．５", "零點五"},
+      {"DPTSFW", 1, "1，000", "一千"},
+      {"DPTSFW", 1, "1﹐000", "一千"},
+  });
+}
+
+TEST(DPTSFW, CommasCountTowardTheIntegerPart) {
+  // The variant of the cardinal follows the number of characters collected, commas included.
+  expect_cases({
+      {"DPTSFW", 1, "2,", "兩"},
+      {"DPTSFW", 1, ",5", "五"},
+      {"DPTSFW", 1, ",2", "兩"},
+  });
+}
+
+TEST(DPTSFW, AnyOtherCharacterStandsForThePoint) {
+  expect_cases({
+      {"DPTSFW", 1, "0a5", "點五"},
+      {"DPTSFW", 1, "1 2", "一點二"},
+      {"DPTSFW", 1, "0中5", "點五"},
+      {"DPTSFW", 1, "2 5", "二點五"},
+      // Stray and truncated bytes after the integer part stand for the point too.
+      {"DPTSFW", 1, "5\x80", "五"},
+      {"DPTSFW", 1, "5\x80" "1", "五點一"},
+      {"DPTSFW", 1, "5\xE4", "五"},
+      {"DPTSFW", 2, "0.0", "zero point zero "},
+      {"DPTSFW", 2, "２,０００．２５", "two thousand point two five "},
+      {"DPTSFW", 2, "5\x80" ".1", "five point one "},
+  });
+}
+
 TEST(DPTSFW, MandarinReplacesTheOutputAndEnglishAppends) {
   EXPECT_EQ(run_rule("DPTSFW", "12.5", 1, "前"), "十二點五");
   EXPECT_EQ(run_rule("DPTSFW", "12.5", 2, "x "), "x twelve point five ");
   std::string buf = "前";
   tnrules::DPTSFW("3.5", tnrules::Out(buf, buf.size()), 1);
   EXPECT_EQ(buf, "前三點五");
+}
+
+TEST(DPTSFW, SteppingBackOverAStrayByteIsFatal) {
+  auto r = tnrules_test::run_in_child([] { run_rule("DPTSFW", "\x80", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
 }
 
 TEST(DPTSFW, LongIntegerPartsReadDigitByDigit) {

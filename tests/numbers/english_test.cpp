@@ -163,6 +163,28 @@ TEST(NESWND, ReadsNumbersAsCardinalsAndDecimals) {
   });
 }
 
+TEST(NESWND, SpacingAroundRunsAndDashes) {
+  expect_cases({
+      {"NESWND", 1, ".", ""},
+      {"NESWND", 1, "1 - 2", "one  - two "},
+      {"NESWND", 1, "1—2", "one—two "},
+      {"NESWND", 1, "1-", "one-"},
+      {"NESWND", 1, "1-2-3", "one-two-three "},
+      {"NESWND", 1, "\u30001", "\u3000one "},
+      {"NESWND", 1, "1.a", "one a"},
+      {"NESWND", 1, "x－1", "x－one "},
+      // The readings the race-time and angle rules build on.
+      {"NESWND", 2, "45.32", "forty-five point three two "},
+      {"NESWND", 2, "25", "twenty-five "},
+      {"NESWND", 1, "1001", "one thousand one "},
+      {"NESWND", 1, "1000001000", "one billion one thousand "},
+      {"NESWND", 1, "100000", "one hundred thousand "},
+      {"NESWND", 1, "110", "one hundred ten "},
+  });
+  EXPECT_EQ(run_rule("NESWND", "1", 1, "x-"), "x-one ");
+  EXPECT_EQ(run_rule("NESWND", "1", 1, "x "), "x one ");
+}
+
 TEST(NESWND, DecidesTheSpaceFromItsOwnView) {
   EXPECT_EQ(run_rule("NESWND", "12", 1, "abc"), "abc twelve ");
   std::string buf = "abc";

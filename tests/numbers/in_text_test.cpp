@@ -90,6 +90,40 @@ TEST(N2SSTF, ReadsEveryNumberByTheShorterReading) {
   });
 }
 
+TEST(N2SWND, TheCharacterBeforeAndAfterEachNumber) {
+  expect_cases({
+      // The number of a sum of money: 1,200 read as one cardinal.
+      {"N2SWND", 1, "NT$1,200", "NT$一千兩百"},
+      {"N2SWND", 1, "1995年", "一千九百九十五年"},
+      // 第 as the stop character of an earlier number also makes an ordinal.
+      {"N2SWND", 1, "1第2名", "一第二名"},
+      {"N2SWND", 1, "第2個2個", "第二個兩個"},
+      {"N2SWND", 1, "第2之2個", "第二之二個"},
+      {"N2SWND", 1, "2號2樓", "二號二樓"},
+      // Only exactly 2 goes to the measure-word reader; 2, is read by DPTSFW (two characters: 兩).
+      {"N2SWND", 1, "2,個", "兩個"},
+      {"N2SWND", 1, "2𠀀", "兩𠀀"},
+      {"N2SWND", 1, "2年", "兩年"},
+      {"N2SWND", 1, "2折", "二折"},
+      // A character cut short at the end is not a CJK character.
+      {"N2SWND", 1, "2\xE4\xB8", "二\xE4\xB8"},
+  });
+  EXPECT_EQ(run_rule("N2SWND", "1", 2, "第"), "第 one ");
+  EXPECT_EQ(run_rule("N2SWND", "5", 2, "x "), "x five ");
+}
+
+TEST(N2SSTF, TiesAndLeadingCharacters) {
+  expect_cases({
+      {"N2SSTF", 0, "17", "十七"},
+      {"N2SSTF", 0, "99", "九九"},
+      {"N2SSTF", 0, ".5", "五"},
+      {"N2SSTF", 0, "2,", "兩"},
+      {"N2SSTF", 0, "1,2", "一二"},
+      {"N2SSTF", 0, "０10", "零一零"},
+      {"N2SSTF", 0, "20000", "兩萬"},
+  });
+}
+
 TEST(N2IWND, ReadsDigitRunsDigitByDigit) {
   expect_cases({
       {"N2IWND", 1, "0912-345", "零九一二-三四五"},
@@ -104,6 +138,8 @@ TEST(N2IWND, ReadsDigitRunsDigitByDigit) {
       {"N2IWND", 0, "", ""},
       {"N2IWND", 1, "Ａ１２", "Ａ一二"},
       {"N2IWND", 2, "a(1)", "a( one )"},
+      {"N2IWND", 2, "【02】", "【零二】"},
+      {"N2IWND", 2, "a1", "a one "},
   });
   EXPECT_EQ(run_rule("N2IWND", "12", 2, "x"), "x one two ");
 }

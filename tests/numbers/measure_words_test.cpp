@@ -86,6 +86,38 @@ TEST(NWMSFW, DashesInThePrefixReadMinus) {
   });
 }
 
+TEST(NWMSFW, MinutesAndSecondsOfTheClockReaders) {
+  expect_cases({
+      {"NWMSFW", 1, "3分", "三分"},
+      {"NWMSFW", 1, "2分", "兩分"},
+      {"NWMSFW", 1, "45秒", "四十五秒"},
+  });
+}
+
+TEST(NWMSFW, SpacesAroundTheWordAndCommasInTheNumber) {
+  expect_cases({
+      {"NWMSFW", 0, "2月 ", "二月 "},
+      {"NWMSFW", 0, "2\t月", "二\t月"},
+      {"NWMSFW", 0, "2\u3000月", "二\u3000月"},
+      {"NWMSFW", 0, "5 折", "五 折"},
+      // Commas count as characters of the number: 2,024 is no year, 2, no lone 2.
+      {"NWMSFW", 0, "2,024年", "兩千零二十四年"},
+      {"NWMSFW", 0, "2,月", "兩月"},
+      {"NWMSFW", 0, ",2個", ",兩個"},
+      {"NWMSFW", 0, ".5個", ".五個"},
+      {"NWMSFW", 0, "2萬", "兩萬"},
+      {"NWMSFW", 0, "2年2個", "兩年2個"},
+      // Only the first number is read; the rest of the span is the tail.
+      {"NWMSFW", 0, "2-3個", "兩-3個"},
+      {"NWMSFW", 0, "-2-3個", "負兩-3個"},
+      // A decimal anywhere hands the span after the prefix to N2SWND.
+      {"NWMSFW", 0, "2.5-3個", "二點五-三個"},
+      {"NWMSFW", 0, "A-2.5度", "A負二點五度"},
+      {"NWMSFW", 0, "2‧5", "二點五"},
+      {"NWMSFW", 0, "1.2.3", "一點二三"},
+  });
+}
+
 TEST(NWMSFW, Appends) {
   EXPECT_EQ(run_rule("NWMSFW", "2個", 0, "前"), "前兩個");
   EXPECT_EQ(run_rule("NWMSFW", "-3.5度", 0, "前"), "前負三點五度");
