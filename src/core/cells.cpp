@@ -158,7 +158,12 @@ float parse_decimal_value(std::string_view text) {
     return whole.find_first_not_of('0') == std::string_view::npos ? 0.0f
                                                                   : std::numeric_limits<float>::infinity();
   }
-  if (value > static_cast<double>(std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+  // Round to float as the hardware does, without the undefined conversion of an out-of-range
+  // double: values up to half a step above the largest float round down to it.
+  constexpr double max = std::numeric_limits<float>::max();
+  constexpr double half_step = 0x1p103;  // half the spacing of floats at the top of the range
+  if (value >= max + half_step) return std::numeric_limits<float>::infinity();
+  if (value > max) return std::numeric_limits<float>::max();
   return static_cast<float>(value);
 }
 

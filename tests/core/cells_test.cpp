@@ -93,6 +93,9 @@ TEST(Conversions, ParseDecimalValue) {
   EXPECT_EQ(parse_decimal_value(std::string(400, '9')), std::numeric_limits<float>::infinity());
   EXPECT_EQ(parse_decimal_value("0." + std::string(400, '0') + "1"), 0.0f);
   EXPECT_EQ(parse_decimal_value(std::string(60, '9')), std::numeric_limits<float>::infinity());
+  // Just above the largest float still rounds to it; half a step above overflows.
+  EXPECT_EQ(parse_decimal_value("340282350000000000000000000000000000000"), std::numeric_limits<float>::max());
+  EXPECT_EQ(parse_decimal_value("340282356779733661637539395458142568448"), std::numeric_limits<float>::infinity());
 }
 
 TEST(Conversions, ParseDecimalValueIgnoresTheLocale) {
