@@ -80,6 +80,25 @@ TEST(NFSNFS, WhatStandsBetweenTheNumbers) {
   });
 }
 
+TEST(NFSNFS, ValuesPointsAndCommas) {
+  expect_cases({
+      {"NFSNFS", 1, "1-99.5", "一到九十九點五"},
+      {"NFSNFS", 1, "1-100.5", "一到一百點五"},  // 99.5
+      {"NFSNFS", 1, "5.0-5", "五點零減五"},
+      {"NFSNFS", 1, "5.-3", "五減三"},
+      {"NFSNFS", 1, "1，000-200", "一千減兩百"},
+      {"NFSNFS", 1, "1.2.3-4", "一點二三到四"},  // the value stops at the second point
+      {"NFSNFS", 1, "10-.3", "十-三"},          // the point before the digit is skipped
+      {"NFSNFS", 1, "10–—3", "十—三"},
+      {"NFSNFS", 1, "2-2個", "二-二個"},  // the rest is not read, so 2 stays alone
+      {"NFSNFS", 1, "0737-1", "零七三七-一"},
+      {"NFSNFS", 1, "737.0-1", "七三七零-一"},
+      {"NFSNFS", 1, "737", "七三七"},
+      {"NFSNFS", 1, "x7-11", "x七-一一"},
+      {"NFSNFS", 1, "5\x80-3", "五-三"},
+  });
+}
+
 TEST(NFSNFS, HugeNumbersCompareWithoutOverflow) {
   const std::string big = "1" + std::string(60, '0');
   const std::string big_digits = "一" + repeat("零", 60);

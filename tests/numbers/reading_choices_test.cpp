@@ -98,6 +98,35 @@ TEST(NILNRW, DigitsBeforeTheFirstDashNumberAfterIt) {
   });
 }
 
+TEST(ReadingChoices, NumbersMadeOfPointsCommasAndFullWidthDigits) {
+  expect_cases({
+      {"NFNLT3", 1, ".5", "點五"},     // two characters: a decimal
+      {"NFNLT3", 1, "a,b", "ab"},      // a lone comma reads as nothing
+      {"NFNLT3", 1, "１２３", "一二三"},  // characters, not bytes, are counted
+      {"NFNLT3", 1, "１２", "十二"},
+      {"NFNLT4", 1, "1.25", "一二五"},
+      {"NFNLT4", 1, "1,000", "一千"},
+      {"NINB4I", 1, ",5", "五"},
+      {"NINB4I", 1, "１２３４", "一二三四"},
+      {"NINB4I", 1, "12‧34", "十二點三四"},  // any decimal point keeps the number a number
+      {"SFWFSC", 1, "0.5", "零五"},
+      {"SFWFSC", 1, ".5", "五"},
+      {"SFWFSC", 1, "2", "二"},
+      {"SFWFSC", 1, "０７", "零七"},
+      {"NFNLT3", 1, "1\x80", "一\x80"},  // a stray byte ends the number and is copied
+  });
+}
+
+TEST(ReadingChoices, DashSidesInBothLanguages) {
+  expect_cases({
+      {"NNLIRW", 1, "1-2-3", "一-二-三"},
+      {"NNLIRW", 1, "2個-3", "兩個-三"},
+      {"NILNRW", 1, "-", "-"},
+      {"NNLIRW", 2, "(02)1234-5678", "( two ) one thousand two hundred thirty-four -five six seven eight "},
+      {"NILNRW", 2, "(02)1234-5678", "(零二)一二三四-five thousand six hundred seventy-eight "},
+  });
+}
+
 // Each rule reads 1 MiB spans well within the bound (a quadratic walk would take hours).
 class ReadingChoicesLong : public ::testing::TestWithParam<const char*> {
  protected:

@@ -79,10 +79,38 @@ TEST(N2SWND_FT, EnglishAndSpansWithoutNumbers) {
   });
 }
 
+TEST(N2SWND_FT, TheNextNumberAndTheTail) {
+  expect_cases({
+      // The next number is the digit run after the stop character: 3 of 3.5, 03 is not 3.
+      {"N2SWND_FT", 1, "2-3.5個", "兩-三點五個"},
+      {"N2SWND_FT", 1, "2-03個", "二-三個"},
+      {"N2SWND_FT", 1, "2-30個", "二-三十個"},
+      {"N2SWND_FT", 1, "2-３個", "兩-三個"},
+      {"N2SWND_FT", 1, "2個和3個", "兩個和三個"},  // digits anywhere after the stop character
+      {"N2SWND_FT", 1, "2.0-3個", "二點零-三個"},  // only 2 itself takes a word of its own
+      {"N2SWND_FT", 1, "22-3個", "二十二-三個"},
+      // The tail follows the last digit or space; it must be exactly one of the four words.
+      {"N2SWND_FT", 1, "2-3 月", "二-三 月"},
+      {"N2SWND_FT", 1, "2-3月份", "兩-三月份"},
+      {"N2SWND_FT", 1, "2 ", "兩 "},
+      {"N2SWND_FT", 1, "2-", "兩-"},
+      {"N2SWND_FT", 1, "2折", "二折"},
+      {"N2SWND_FT", 1, "3-2個", "三-兩個"},
+      {"N2SWND_FT", 1, "1999-2000年代", "一九九九-兩千年代"},
+      {"N2SWND_FT", 1, "１９９９年", "一九九九年"},
+      {"N2SWND_FT", 1, "1999", "一千九百九十九"},  // no 年 after it
+      {"N2SWND_FT", 1, "2.", "二"},
+  });
+}
+
 TEST(N2SWND_FT, AStrayByteAtTheEndStopsTheTailSearch) {
   auto r = tnrules_test::run_in_child([] { run_rule("N2SWND_FT", "2\x80", 1); });
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "line=\"2\x80\", index=2\n0 0 0 0 50 -128 0\nRetreat error : not utf-8 format.\n");
+  // A lead byte cut short by the end of the span is no character either.
+  r = tnrules_test::run_in_child([] { run_rule("N2SWND_FT", "2\xE4", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"2\xE4\", index=2\n0 0 0 0 50 -28 0\nRetreat error : not utf-8 format.\n");
 }
 
 TEST(N2SWND_FT, LongSpansRunInLinearTime) {

@@ -82,6 +82,27 @@ TEST(SEMINS, ANumberOpeningAText) {
   });
 }
 
+TEST(DottedNumbers, PiecesOfOtherShapes) {
+  expect_cases({
+      {"COMPRO", 1, "192．168", "一九二點一百六十八"},
+      {"COMPRO", 1, "2.2個", "二點二個"},  // the part after the point is read as numbers in text
+      {"COMPRO", 1, "a.b", "點b"},
+      {"COMPRO", 1, "1\x80.2", "一點二"},
+      {"NTONPG", 1, "3-", "三到"},
+      {"NTONPG", 1, "20-30", "二十到三十"},
+      {"DCSOIN", 1, "3.a", "3點a"},
+      {"DCSOIN", 1, "3.１４", "3點一四"},
+      {"DCSOIN", 1, ".5", "點五"},
+      {"DCSOIN", 1, "1‧5", "1點五"},
+      {"DCSOIN", 1, "3.1\x80", "3點一\x80"},
+      {"SEMINS", 1, "２０１９年", "二零一九年"},
+      {"SEMINS", 1, "020年", "二十年"},  // three digits
+      {"SEMINS", 1, "20190年", "兩萬零一百九十年"},
+      {"SEMINS", 1, "2年", "兩年"},
+      {"SEMINS", 1, "12\x80", "十二\x80"},
+  });
+}
+
 // Each rule reads 1 MiB spans well within the bound (a quadratic walk would take hours).
 class DottedLong : public ::testing::Test {
  protected:

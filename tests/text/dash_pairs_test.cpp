@@ -38,6 +38,20 @@ TEST(ABOYTY, AbbreviatedRanges) {
   });
 }
 
+TEST(ABOYTY, WhereTheNumbersAndTheDashStand) {
+  expect_cases({
+      {"ABOYTY", 1, "5-3", "5-3"},
+      {"ABOYTY", 1, "5-5", "五到五"},
+      {"ABOYTY", 1, "12-3-5", "一二到三-五"},  // 2 against 3
+      {"ABOYTY", 1, "a1-2", "a一到二"},
+      {"ABOYTY", 1, "-19-20", "到一九-二零"},  // the first dash of the span becomes 到
+      {"ABOYTY", 1, "2019/20", "二零一九/二零"},
+      {"ABOYTY", 1, "2019～20", "二零一九到二零"},
+      {"ABOYTY", 1, "2０19-20", "二零一九到二零"},
+      {"ABOYTY", 1, "1\x80-2", "一\x80到二"},
+  });
+}
+
 TEST(ABOYTY, LongDigitRunsAreHeldWhole) {
   const std::string zeros(35, '0');
   const std::string zero_words = repeat("零", 35);
@@ -70,6 +84,16 @@ TEST(DPWAID, EveryDashOrTildeIsTo) {
   });
 }
 
+TEST(DPWAID, NumbersAreDigitsAndPointsOnly) {
+  expect_cases({
+      {"DPWAID", 1, ".5", "五"},
+      {"DPWAID", 1, "~～", "到到"},
+      {"DPWAID", 1, "1.5.6-2", "一點五六到二"},
+      {"DPWAID", 1, "3－5", "三到五"},
+      {"DPWAID", 1, "1\x80-2", "一到二"},
+  });
+}
+
 TEST(NUDLOP, ToOrMinus) {
   expect_cases({
       {"NUDLOP", 1, "5-3", "五減三"},
@@ -85,6 +109,10 @@ TEST(NUDLOP, ToOrMinus) {
       {"NUDLOP", 1, "5-", "五減"},
       {"NUDLOP", 1, "1--2", "一減減二"},
       {"NUDLOP", 2, "5-3", "五減三"},
+      {"NUDLOP", 1, "3-2個", "三減兩個"},
+      {"NUDLOP", 1, "a5-b3", "a五減b三"},
+      {"NUDLOP", 1, "10－3", "十減三"},
+      {"NUDLOP", 1, "5\x80-3", "五\x80減三"},
       {"NUDLOP", 1, "", ""},
   });
 }
@@ -110,6 +138,15 @@ TEST(RWAPAS, RangesByMagnitude) {
       {"RWAPAS", 1, "123-125號", "一二三到一二五號"},
       {"RWAPAS", 1, "A123-125", "一二三-一二五"},  // no first number at the start
       {"RWAPAS", 1, "10000-99999999999999999999", "一零零零零-九九九九九九九九九九九九九九九九九九九九"},
+      {"RWAPAS", 1, "123a-b125", "一二三到一二五"},  // what stands between is dropped
+      {"RWAPAS", 1, "123－-125", "一二三到一二五"},
+      {"RWAPAS", 1, "123-125號3", "一二三-一二五號三"},  // every digit of the second part counts
+      {"RWAPAS", 1, "0123-0125", "零一二三到零一二五"},
+      {"RWAPAS", 1, "-5", "-五"},
+      {"RWAPAS", 1, "123", "一二三"},
+      {"RWAPAS", 1, "abc", ""},
+      {"RWAPAS", 0, "abc", ""},
+      {"RWAPAS", 1, "123\x80-125", "一二三到一二五"},
       {"RWAPAS", 1, "", ""},
   });
 }
@@ -142,6 +179,14 @@ TEST(DAFROL, TheDashIsZhi) {
       {"DAFROL", 1, "12號-3", "十二之三"},  // the first part is read as a number whatever it holds
       {"DAFROL", 1, "號", "號之"},
       {"DAFROL", 1, "", "之"},
+      {"DAFROL", 1, "200-2", "兩百之二"},
+      {"DAFROL", 1, "12-34號", "十二之三十四號"},
+      {"DAFROL", 1, "12a-3", "十二之三"},
+      {"DAFROL", 1, "12-號", "十二之號"},
+      {"DAFROL", 1, "12-0", "十二之零"},
+      {"DAFROL", 1, "12-05", "十二之五"},
+      {"DAFROL", 1, "0-1", "零之一"},
+      {"DAFROL", 1, "12345-6", "一二三四五之六"},
   });
 }
 
