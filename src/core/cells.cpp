@@ -39,14 +39,31 @@ bool is_cjk_char(std::string_view cell) {
   return false;
 }
 
+std::size_t keep_digits_to(std::string_view text, char* dst) {
+  std::size_t at = 0;
+  char_cell c;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // one ASCII byte, the common case, without building a cell
+      dst[at] = static_cast<char>(b);
+      at += b >= '0' && b <= '9';
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(text, i, c)) break;
+    int d = digit_value(c.view());
+    if (d >= 0) dst[at++] = static_cast<char>('0' + d);
+  }
+  return at;
+}
+
 void keep_digits(std::string_view text, Out out) {
   out.clear();
+  // Digits never outnumber the text's bytes: write into room for all of them, then trim.
   std::string& buf = out.buffer();
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    int d = digit_value(c.view());
-    if (d >= 0) buf.push_back(static_cast<char>('0' + d));
-  }
+  std::size_t at = buf.size();
+  buf.resize(at + text.size());
+  buf.resize(at + keep_digits_to(text, buf.data() + at));
 }
 
 void fold_number_chars(std::string_view text, Out out) {

@@ -194,6 +194,30 @@ bool is_cjk_char(std::string_view cell);
 
 // Empties `out`, then appends the text's digits as ASCII digits.
 void keep_digits(std::string_view text, Out out);
+// The same into `dst`, which has room for text.size() bytes; returns the number of digits.
+std::size_t keep_digits_to(std::string_view text, char* dst);
+
+// The digits of a text, kept on the stack when the text is short: the number readers run on
+// every number of every span, and a heap string per call would cost more than the reading.
+class digit_string {
+ public:
+  explicit digit_string(std::string_view text) {
+    char* dst = small_;
+    if (text.size() > sizeof small_) {
+      big_.resize(text.size());
+      dst = big_.data();
+    }
+    view_ = std::string_view(dst, keep_digits_to(text, dst));
+  }
+  digit_string(const digit_string&) = delete;
+  digit_string& operator=(const digit_string&) = delete;
+  std::string_view view() const { return view_; }
+
+ private:
+  char small_[64];
+  std::string big_;
+  std::string_view view_;
+};
 // Empties `out`, then appends digits, "." "/" "-" "~" for the matching classes; drops the rest.
 void fold_number_chars(std::string_view text, Out out);
 // Appends an ASCII-folded copy of the text; letters upper-cased when `upper`.

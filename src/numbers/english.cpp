@@ -1,5 +1,6 @@
 // English number words: digit by digit, the cardinal in groups of three, and the two rules that
 // read the numbers inside English text. Every word written is followed by one space.
+#include <cstring>
 #include <string>
 
 #include "numbers.hpp"
@@ -17,25 +18,69 @@ void append_word(Out& out, std::string_view word) {
   out.push_back(' ');
 }
 
-std::string_view small_word(char d) { return en_small_numbers[static_cast<std::size_t>(d - '0')]; }
+// A word with its trailing space, padded so that it is copied as one fixed-size block.
+struct padded_word {
+  char bytes[16] = {};
+  std::size_t size = 0;
+};
 
-void read_group_en(char h, char t, char u, std::size_t scale, Out& out) {
+template <std::size_t N>
+constexpr std::array<padded_word, N> pad_words(const std::array<std::string_view, N>& words, bool space) {
+  std::array<padded_word, N> out{};
+  for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t k = 0; k < words[i].size(); ++k) out[i].bytes[k] = words[i][k];
+    out[i].size = words[i].size();
+    if (space) out[i].bytes[out[i].size++] = ' ';
+  }
+  return out;
+}
+
+constexpr auto small_words = pad_words(en_small_numbers, true);
+constexpr auto tens_words = pad_words(en_tens, false);  // followed by "-" or " "
+constexpr auto scale_words = pad_words(en_scales, true);
+constexpr auto hundred_word = pad_words(std::array<std::string_view, 1>{en_hundred_word}, true)[0];
+
+// Writes a cardinal's words straight into reserved room: a string append per word would cost
+// more than the reading itself. Every block copy may run up to 16 bytes past the word, so the
+// room has that much slack.
+class text_writer {
+ public:
+  text_writer(std::string& buf, std::size_t most_bytes) : buf_(buf), at_(buf.size()) {
+    buf_.resize(at_ + most_bytes + sizeof(padded_word::bytes));
+  }
+  ~text_writer() { buf_.resize(at_); }
+  void put(const padded_word& w) {
+    std::memcpy(buf_.data() + at_, w.bytes, sizeof w.bytes);
+    at_ += w.size;
+  }
+  void put(char c) { buf_[at_++] = c; }
+
+ private:
+  std::string& buf_;
+  std::size_t at_;
+};
+
+// The longest group reads like "seven hundred seventy-seven quadrillion ".
+constexpr std::size_t most_bytes_per_group = 48;
+
+void read_group_en(char h, char t, char u, std::size_t scale, text_writer& out) {
   if (h != '0') {
-    append_word(out, small_word(h));
-    append_word(out, en_hundred_word);
+    out.put(small_words[static_cast<std::size_t>(h - '0')]);
+    out.put(hundred_word);
   }
   int v = (t - '0') * 10 + (u - '0');
   if (v >= 1 && v <= 19) {
-    append_word(out, en_small_numbers[static_cast<std::size_t>(v)]);
+    out.put(small_words[static_cast<std::size_t>(v)]);
   } else if (v >= 20) {
-    out.append(en_tens[static_cast<std::size_t>(t - '0')]);
+    out.put(tens_words[static_cast<std::size_t>(t - '0')]);
     if (u != '0') {
-      out.push_back('-');
-      out.append(small_word(u));
+      out.put('-');
+      out.put(small_words[static_cast<std::size_t>(u - '0')]);
+    } else {
+      out.put(' ');
     }
-    out.push_back(' ');
   }
-  if (scale >= 1 && (h != '0' || v != 0)) append_word(out, en_scales[scale]);
+  if (scale >= 1 && (h != '0' || v != 0)) out.put(scale_words[scale]);
 }
 
 bool is_decimal_run_cell(const char_cell& c) {
@@ -53,8 +98,8 @@ void read_digits_en(std::string_view text, Out out) {
 }
 
 void read_cardinal_en(std::string_view text, Out out) {
-  std::string digits;
-  keep_digits(text, digits);
+  digit_string kept(text);
+  std::string_view digits = kept.view();
   std::size_t length = digits.size();
   if (length > max_cardinal_en_digits) {
     read_digits_en(text, out);
@@ -67,16 +112,17 @@ void read_cardinal_en(std::string_view text, Out out) {
     append_word(out, en_small_numbers[0]);
     zeros = length - 1;  // the last zero remains and reads as nothing
   }
-  std::string_view rest = std::string_view(digits).substr(zeros);
+  std::string_view rest = digits.substr(zeros);
   std::size_t head = rest.size() % 3 == 0 ? 3 : rest.size() % 3;
   std::size_t scale = (rest.size() - 1) / 3;
+  text_writer w(out.buffer(), most_bytes_per_group * (scale + 1));
   char group[3];
   std::size_t pos = 0;
   for (bool first = true; pos < rest.size(); first = false, --scale) {
     std::size_t len = first ? head : 3;
     for (std::size_t k = 0; k < 3; ++k) group[k] = k < 3 - len ? '0' : rest[pos + k - (3 - len)];
     pos += len;
-    read_group_en(group[0], group[1], group[2], scale, out);
+    read_group_en(group[0], group[1], group[2], scale, w);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "numbers/numbers.hpp"
 #include "support/rule_test.hpp"
 
+using tnrules_test::repeat;
+
 using namespace tnrules;
 
 namespace {
@@ -25,12 +27,6 @@ std::string cardinal(std::string_view text, int variant) {
 std::string shorter(std::string_view text) {
   std::string s = "stale";
   read_shorter_zh(text, s);
-  return s;
-}
-
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string s;
-  for (std::size_t i = 0; i < times; ++i) s += piece;
   return s;
 }
 

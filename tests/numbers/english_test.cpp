@@ -14,16 +14,11 @@
 #endif
 
 using tnrules_test::expect_cases;
+using tnrules_test::repeat;
 using tnrules_test::run_in_child;
 using tnrules_test::run_rule;
 
 namespace {
-
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string s;
-  for (std::size_t i = 0; i < times; ++i) s += piece;
-  return s;
-}
 
 // What a reader appends after a buffer that already holds text.
 std::string cardinal_en(std::string_view text) {

@@ -6,17 +6,8 @@
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
+using tnrules_test::repeat;
 using tnrules_test::run_rule;
-
-namespace {
-
-std::string repeat(std::string_view piece, std::size_t times) {
-  std::string s;
-  for (std::size_t i = 0; i < times; ++i) s += piece;
-  return s;
-}
-
-}  // namespace
 
 TEST(NWMSFW, TheWordChoosesTheReading) {
   expect_cases({

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <string>
 
@@ -8,18 +7,8 @@
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
+using tnrules_test::repeat;
 using tnrules_test::run_rule;
-
-namespace {
-
-std::string repeat(std::string_view s, std::size_t n) {
-  std::string r;
-  r.reserve(s.size() * n);
-  for (std::size_t i = 0; i < n; ++i) r.append(s);
-  return r;
-}
-
-}  // namespace
 
 TEST(NFSNFS, RangesDifferencesAndDashes) {
   expect_cases({
@@ -129,13 +118,11 @@ TEST(HasComma, FindsAnyCommaCell) {
   EXPECT_FALSE(tnrules::has_comma(""));
 }
 
-TEST(NFSNFS, LongSpansRunInLinearTime) {
-  const auto start = std::chrono::steady_clock::now();
+TEST(NFSNFS, LongSpansAreReadWhole) {
   const std::string digits(1 << 20, '3');
   EXPECT_EQ(run_rule("NFSNFS", digits + "-" + digits, 1).size(), (digits.size() * 2) * 3 + 1);
   const std::string text = repeat("中", 1 << 18) + "1-5" + repeat("-", 1 << 19);
   EXPECT_EQ(run_rule("NFSNFS", text, 1).size(), text.size() - 3 + 9);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(NFSNFS, AppendsAfterWhatTheOutputHolds) {

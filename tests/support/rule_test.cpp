@@ -64,6 +64,13 @@ child_result run_in_child(const std::function<void()>& fn) {
   return r;
 }
 
+std::string repeat(std::string_view piece, std::size_t times) {
+  std::string s;
+  s.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) s.append(piece);
+  return s;
+}
+
 void expect_cases(std::initializer_list<rule_case> cases, bool fresh) {
   for (const rule_case& c : cases) {
     std::string got = fresh ? run_rule_fresh(c.code, c.input, c.variant) : run_rule(c.code, c.input, c.variant);

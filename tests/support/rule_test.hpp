@@ -37,6 +37,9 @@ inline std::ostream& operator<<(std::ostream& os, const rule_case& c) {
   return os << c.code << " v" << c.variant << " \"" << c.input << "\"";
 }
 
+// `piece` written `times` times over, for long spans.
+std::string repeat(std::string_view piece, std::size_t times);
+
 // Checks every row through the table; `fresh` runs each row on a fresh thread.
 void expect_cases(std::initializer_list<rule_case> cases, bool fresh = false);
 

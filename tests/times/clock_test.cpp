@@ -5,18 +5,9 @@
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
+using tnrules_test::repeat;
 using tnrules_test::run_in_child;
 using tnrules_test::run_rule;
-
-namespace {
-
-std::string repeat(std::string_view s, int n) {
-  std::string r;
-  for (int i = 0; i < n; ++i) r += s;
-  return r;
-}
-
-}  // namespace
 
 TEST(HMTSFW, ReadsHourAndMinutes) {
   expect_cases({
