@@ -93,7 +93,10 @@ std::string long_span(const std::vector<span_case>& cases, std::size_t size) {
 void bm_scaling(benchmark::State& state, const rule_entry* e) {
   const auto& cases = corpus().at(e->code);
   std::string span = long_span(cases, static_cast<std::size_t>(state.range(0)));
-  int variant = cases.front().variant;
+  // The variant the rule's corpus uses most: its main reading, not a fallback such as a copy.
+  std::map<int, int> uses;
+  for (const auto& k : cases) ++uses[k.variant];
+  int variant = std::max_element(uses.begin(), uses.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
   caller c;
   c.call(*e, span, variant);  // sizes and touches the buffer before the clock starts
   for (auto _ : state) c.call(*e, span, variant);

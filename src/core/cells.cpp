@@ -1,5 +1,6 @@
 // Matchers and filters over the shared character tables.
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -40,9 +41,13 @@ bool is_cjk_char(std::string_view cell) {
 }
 
 std::size_t keep_digits_to(std::string_view text, char* dst) {
-  std::size_t at = 0;
+  // Most texts that reach the number readers are plain ASCII digits: copy those in one go.
+  std::size_t run = 0;
+  while (run < text.size() && static_cast<unsigned char>(text[run] - '0') < 10) ++run;
+  if (run != 0) std::memcpy(dst, text.data(), run);
+  std::size_t at = run;
   char_cell c;
-  for (std::size_t i = 0; i < text.size();) {
+  for (std::size_t i = run; i < text.size();) {
     const unsigned char b = static_cast<unsigned char>(text[i]);
     if (b - 1u < 0x7Fu) {  // one ASCII byte, the common case, without building a cell
       dst[at] = static_cast<char>(b);

@@ -40,28 +40,27 @@ constexpr auto tens_words = pad_words(en_tens, false);  // followed by "-" or " 
 constexpr auto scale_words = pad_words(en_scales, true);
 constexpr auto hundred_word = pad_words(std::array<std::string_view, 1>{en_hundred_word}, true)[0];
 
-// Writes a cardinal's words straight into reserved room: a string append per word would cost
-// more than the reading itself. Every block copy may run up to 16 bytes past the word, so the
-// room has that much slack.
-class text_writer {
- public:
-  text_writer(std::string& buf, std::size_t most_bytes) : buf_(buf), at_(buf.size()) {
-    buf_.resize(at_ + most_bytes + sizeof(padded_word::bytes));
-  }
-  ~text_writer() { buf_.resize(at_); }
-  void put(const padded_word& w) {
-    std::memcpy(buf_.data() + at_, w.bytes, sizeof w.bytes);
-    at_ += w.size;
-  }
-  void put(char c) { buf_[at_++] = c; }
-
- private:
-  std::string& buf_;
-  std::size_t at_;
-};
-
 // The longest group reads like "seven hundred seventy-seven quadrillion ".
 constexpr std::size_t most_bytes_per_group = 48;
+
+// Builds a cardinal's words in a block on the stack, then appends them at once: a string append
+// per word would cost more than the reading itself. The block holds the longest cardinal read
+// (33 digits), and every word copy may run up to 16 bytes past the word.
+class text_writer {
+ public:
+  explicit text_writer(Out& out) : out_(out) {}
+  ~text_writer() { out_.append(std::string_view(block_, at_)); }
+  void put(const padded_word& w) {
+    std::memcpy(block_ + at_, w.bytes, sizeof w.bytes);
+    at_ += w.size;
+  }
+  void put(char c) { block_[at_++] = c; }
+
+ private:
+  Out& out_;
+  std::size_t at_ = 0;
+  char block_[max_cardinal_en_digits / 3 * most_bytes_per_group + sizeof(padded_word::bytes)];
+};
 
 void read_group_en(char h, char t, char u, std::size_t scale, text_writer& out) {
   if (h != '0') {
@@ -115,7 +114,7 @@ void read_cardinal_en(std::string_view text, Out out) {
   std::string_view rest = digits.substr(zeros);
   std::size_t head = rest.size() % 3 == 0 ? 3 : rest.size() % 3;
   std::size_t scale = (rest.size() - 1) / 3;
-  text_writer w(out.buffer(), most_bytes_per_group * (scale + 1));
+  text_writer w(out);
   char group[3];
   std::size_t pos = 0;
   for (bool first = true; pos < rest.size(); first = false, --scale) {
