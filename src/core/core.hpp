@@ -185,6 +185,14 @@ inline int digit_value(std::string_view cell) {
   return -1;
 }
 
+// A Latin letter: ASCII A to Z and a to z, or their full-width forms Ａ to Ｚ and ａ to ｚ.
+inline bool is_latin_letter(std::string_view cell) {
+  if (cell.size() == 1) return (cell[0] >= 'A' && cell[0] <= 'Z') || (cell[0] >= 'a' && cell[0] <= 'z');
+  if (cell.size() != 3 || cell[0] != '\xEF') return false;
+  const unsigned char b = static_cast<unsigned char>(cell[2]);
+  return (cell[1] == '\xBC' && b >= 0xA1 && b <= 0xBA) || (cell[1] == '\xBD' && b >= 0x81 && b <= 0x9A);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Tests and filters on the tables.
 bool has_digit_char(std::string_view text);

@@ -9,10 +9,6 @@ namespace tnrules {
 
 namespace {
 
-inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
-
-inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
-
 inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
 
 // Up to three fields of a folded (ASCII) date text. Text after a third separator has no field
@@ -40,9 +36,9 @@ date_fields fold_and_split(std::string_view text, bool tilde_separates) {
   return split_fields(folded, tilde_separates);
 }
 
-// Copies every character before the first digit to `out` and returns where that digit starts
-// (the end of the text when it holds none).
-std::size_t copy_prefix(std::string_view text, std::string& prefix) {
+}  // namespace
+
+std::size_t append_prefix(std::string_view text, Out out) {
   std::size_t i = 0;
   char_cell c;
   while (utf8_take_char(text, i, c)) {
@@ -50,12 +46,10 @@ std::size_t copy_prefix(std::string_view text, std::string& prefix) {
       utf8_retreat(text, i);
       break;
     }
-    prefix.append(c.view());
+    out.append(c.view());
   }
   return i;
 }
-
-}  // namespace
 
 bool has_slash(std::string_view text) {
   char_cell c;
@@ -164,7 +158,7 @@ void read_weekday_zh(std::string_view text, Out out) {
 void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
   std::string prefix;
-  std::size_t i = copy_prefix(in, prefix);
+  std::size_t i = append_prefix(in, prefix);
   out.clear();
 
   std::string first;
@@ -242,7 +236,7 @@ void DMYTSF(std::string_view in, Out out, int /*variant*/) {
 void YMTSFW(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
   std::string prefix;
-  std::size_t first_digit = copy_prefix(in, prefix);
+  std::size_t first_digit = append_prefix(in, prefix);
   out.append(prefix);
   // Fields past the third (a third separator and after) are not read.
   date_fields f = fold_and_split(in.substr(first_digit), true);

@@ -31,6 +31,13 @@ void append_day_word(Out out);
 void replace_last_char(Out out, std::string_view cell);
 
 bool has_slash(std::string_view text);
+
+// The text up to its terminator.
+inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
+inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
+// Appends every character before the first digit and returns where that digit starts (the end
+// of the text when it holds none).
+std::size_t append_prefix(std::string_view text, Out out);
 // One of the Chinese digit words 零 to 九 (二, never 兩).
 bool is_zh_digit_char(std::string_view cell);
 

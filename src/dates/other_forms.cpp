@@ -6,26 +6,11 @@
 
 namespace tnrules {
 
-namespace {
-
-inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
-
-inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
-
-}  // namespace
-
 void MDWNDI(std::string_view in, Out out, int variant) {
   in = until_nul(in);
   out.clear();
-  std::size_t i = 0;
+  std::size_t i = append_prefix(in, out);
   char_cell c;
-  while (utf8_take_char(in, i, c)) {
-    if (is_digit_cell(c)) {
-      utf8_retreat(in, i);
-      break;
-    }
-    out.append(c.view());
-  }
   std::size_t start = i, date_end = i;
   char_cell stop;
   std::string_view rest;

@@ -7,29 +7,11 @@ namespace tnrules {
 
 namespace {
 
-inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
-
-inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
-
 inline bool is_separator(const char_cell& c) {
   return in_cells(c, dash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, slash_cells);
 }
 
 inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
-
-// Appends every character before the first digit and returns where that digit starts.
-std::size_t append_prefix(std::string_view text, Out out) {
-  std::size_t i = 0;
-  char_cell c;
-  while (utf8_take_char(text, i, c)) {
-    if (is_digit_cell(c)) {
-      utf8_retreat(text, i);
-      break;
-    }
-    out.append(c.view());
-  }
-  return i;
-}
 
 // A range split at its separator: the first end, and the second (absent without a separator).
 struct range_ends {

@@ -52,15 +52,6 @@ const operator_words* find_operator(const char_cell& c) {
   return nullptr;
 }
 
-bool is_latin_letter(std::string_view cell) {
-  if (cell.size() == 1) return (cell[0] >= 'A' && cell[0] <= 'Z') || (cell[0] >= 'a' && cell[0] <= 'z');
-  if (cell.size() != 3 || cell[0] != '\xEF') return false;
-  unsigned char b = static_cast<unsigned char>(cell[2]);
-  if (cell[1] == '\xBC') return b >= 0xA1 && b <= 0xBA;  // Ａ to Ｚ
-  if (cell[1] == '\xBD') return b >= 0x81 && b <= 0x9A;  // ａ to ｚ
-  return false;
-}
-
 }  // namespace
 
 void CMFSFW(std::string_view in, Out out, int variant) {

@@ -44,15 +44,6 @@ constexpr std::array<currency_word, 18> currency_words = {{
     {"ரூ", "rupee", "盧比"}, {"৳", "taka", "塔卡"},
 }};
 
-bool is_latin_letter(std::string_view c) {
-  if (c.size() == 1) return (c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z');
-  if (c.size() == 3 && c[0] == '\xEF') {
-    unsigned char b = static_cast<unsigned char>(c[2]);
-    return (c[1] == '\xBC' && b >= 0xA1 && b <= 0xBA) || (c[1] == '\xBD' && b >= 0x81 && b <= 0x9A);
-  }
-  return false;
-}
-
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The stretch from the first digit character to the end of the last one, as written; empty

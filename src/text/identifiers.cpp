@@ -15,14 +15,6 @@ constexpr std::array<std::string_view, 4> letter_o_cells = {"o", "O", "Ｏ", "�
 // 〇 and ○ stand for zero; 零 is a word, not a digit character, and is left as it is.
 constexpr std::array<std::string_view, 2> zh_zero_cells = {"〇", "○"};
 
-bool is_latin_letter(std::string_view cell) {
-  if (cell.size() == 1) return (cell[0] >= 'A' && cell[0] <= 'Z') || (cell[0] >= 'a' && cell[0] <= 'z');
-  if (cell.size() != 3 || cell[0] != '\xEF') return false;
-  unsigned char b = static_cast<unsigned char>(cell[1]);
-  unsigned char c = static_cast<unsigned char>(cell[2]);
-  return (b == 0xBC && c >= 0xA1 && c <= 0xBA) || (b == 0xBD && c >= 0x81 && c <= 0x9A);  // Ａ-Ｚ, ａ-ｚ
-}
-
 // Start of the first digit character, or npos.
 std::size_t first_digit(std::string_view in) {
   char_cell c;

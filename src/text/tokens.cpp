@@ -10,16 +10,6 @@ namespace tnrules {
 
 namespace {
 
-bool is_latin_letter(std::string_view cell) {
-  if (cell.size() == 1) return (cell[0] >= 'A' && cell[0] <= 'Z') || (cell[0] >= 'a' && cell[0] <= 'z');
-  if (cell.size() == 3 && cell[0] == '\xEF') {
-    auto b = static_cast<unsigned char>(cell[2]);
-    if (cell[1] == '\xBC') return b >= 0xA1 && b <= 0xBA;  // Ａ to Ｚ
-    if (cell[1] == '\xBD') return b >= 0x81 && b <= 0x9A;  // ａ to ｚ
-  }
-  return false;
-}
-
 bool is_number_char(const char_cell& c) {
   return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
 }
