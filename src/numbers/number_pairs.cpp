@@ -41,16 +41,7 @@ void NFSNFS(std::string_view in, Out out, int variant) {
 
   // Between the numbers only the last dash counts; the rest is not written.
   std::string_view dash;
-  std::size_t second_start = in.size();
-  for (std::size_t at = first_end; at < in.size(); at = i) {
-    i = at;
-    utf8_take_char(in, i, c);
-    if (digit_value(c.view()) >= 0) {
-      second_start = at;
-      break;
-    }
-    if (in_cells(c, dash_cells)) dash = in.substr(at, i - at);
-  }
+  const std::size_t second_start = find_second_number(in, first_end, dash);
   std::size_t second_end = second_start;
   for (i = second_start; utf8_take_char(in, i, c) && is_number_cell(c.view());) second_end = i;
   const std::string_view second = in.substr(second_start, second_end - second_start);

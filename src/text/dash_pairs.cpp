@@ -114,16 +114,7 @@ void RWAPAS(std::string_view in, Out out, int variant) {
   const std::string_view first = in.substr(0, first_end);
 
   std::string_view dash;
-  std::size_t second_start = in.size();
-  for (std::size_t at = first_end; at < in.size(); at = i) {
-    i = at;
-    utf8_take_char(in, i, c);
-    if (digit_value(c.view()) >= 0) {
-      second_start = at;
-      break;
-    }
-    if (in_cells(c, dash_cells)) dash = in.substr(at, i - at);
-  }
+  const std::size_t second_start = find_second_number(in, first_end, dash);
   const std::string_view second = in.substr(second_start);
 
   std::string first_digits, second_digits;
