@@ -83,6 +83,27 @@ TEST(Tests, CharacterClasses) {
   EXPECT_FALSE(is_open_bracket("」"));
 }
 
+TEST(Tests, CjkBlocksEndExactlyAtTheirBounds) {
+  // First and last character of each block, and the byte strings just outside it.
+  struct {
+    const char* cell;
+    bool cjk;
+  } cases[] = {
+      {"\xE2\xBA\x7F", false}, {"\xE2\xBA\x80", true}, {"\xE2\xBB\xBF", true},  {"\xE2\xBC\x7F", false},
+      {"\xE2\xBC\x80", true},  {"\xE2\xBF\x9F", true}, {"\xE2\xBF\xA0", false}, {"\xE3\x90\x7F", false},
+      {"\xE3\x90\x80", true},  {"\xE4\xB6\xBF", true}, {"\xE4\xB6\xC0", false}, {"\xE4\xB8\x7F", false},
+      {"\xE4\xB8\x80", true},  {"\xE9\xBF\xBF", true}, {"\xEA\x80\x80", false}, {"\xEF\xA4\x7F", false},
+      {"\xEF\xA4\x80", true},  {"\xEF\xAB\xBF", true}, {"\xEF\xAB\xC0", false}, {"\xF0\xA0\x80\x7F", false},
+      {"\xF0\xA0\x80\x80", true}, {"\xF0\xAA\x9B\x9F", true}, {"\xF0\xAA\x9B\xA0", false},
+      {"\xF0\xAA\x9C\x80", true}, {"\xF0\xAB\x9C\xBF", true}, {"\xF0\xAB\x9D\x80", true},
+      {"\xF0\xAE\xAF\xAF", true}, {"\xF0\xAE\xAF\xB0", false}, {"\xF0\xAF\xA0\x7F", false},
+      {"\xF0\xAF\xA0\x80", true}, {"\xF0\xAF\xA8\x9F", true}, {"\xF0\xAF\xA8\xA0", false},
+      {"\xF0\xB0\x80\x80", true}, {"\xF0\xB1\x8D\x8A", true}, {"\xF0\xB1\x8D\x8B", false},
+      {"\xE4\xB8", false},     {"\xF8\xA0\x80\x80\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_cjk_char(c.cell), c.cjk) << c.cell;
+}
+
 TEST(Conversions, ParseDecimalValue) {
   EXPECT_EQ(parse_decimal_value("３．５ℓ"), 3.5f);
   EXPECT_EQ(parse_decimal_value("1.2.3"), 1.2f);
