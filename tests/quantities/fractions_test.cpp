@@ -172,6 +172,16 @@ TEST(Fractions, MalformedBytesPassThrough) {
   });
 }
 
+TEST(PTSFW, TermLengthIsCountedWithTheCharacterCounter) {
+  // A term's characters are counted to choose between 二 and 兩; a byte that cannot start a
+  // character ends the process there, with the term in the diagnostic.
+  auto r = tnrules_test::run_in_child([] { run_rule("PTSFW", "1:2\x80:3", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, 2\x80 is not utf8.\n");
+  // A cut-short last character still counts as one: the term is two characters long.
+  expect_cases({{"PTSFW", 1, "1:2\xE4", "一比兩"}});
+}
+
 TEST(Fractions, LongSpansAreReadWhole) {
   std::string in, want;
   for (int i = 0; i < 100000; ++i) {
