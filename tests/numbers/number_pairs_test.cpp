@@ -85,6 +85,9 @@ TEST(NFSNFS, ValuesPointsAndCommas) {
       {"NFSNFS", 1, "737", "七三七"},
       {"NFSNFS", 1, "x7-11", "x七-一一"},
       {"NFSNFS", 1, "5\x80-3", "五-三"},
+      // Single precision: 16777315.5 is 16777316 as a float, a difference of 100, not 99.5.
+      {"NFSNFS", 1, "16777216-16777315.5",
+       "一千六百七十七萬七千兩百一十六-一千六百七十七萬七千三百一十五點五"},
   });
 }
 

@@ -102,6 +102,9 @@ TEST(NUDLOP, ToOrMinus) {
       {"NUDLOP", 1, "a5-b3", "a五減b三"},
       {"NUDLOP", 1, "10－3", "十減三"},
       {"NUDLOP", 1, "5\x80-3", "五\x80減三"},
+      // Single precision: 16777217 and 16777216 are the same float, so the first is not greater.
+      {"NUDLOP", 1, "16777217-16777216",
+       "一千六百七十七萬七千兩百一十七到一千六百七十七萬七千兩百一十六"},
       {"NUDLOP", 1, "", ""},
   });
 }
