@@ -87,6 +87,7 @@ TEST(TADSRB, LoneTwoAsSecondNumber) {
       {"TADSRB", 1, "1-2個", "一到兩個"},
       {"TADSRB", 1, "1-２號", "一到二號"},
       {"TADSRB", 1, "1-2月份", "一到二月份"},
+      {"TADSRB", 1, "1-2兩", "一到二兩"},
       {"TADSRB", 1, "1-2", "一到兩"},
       {"TADSRB", 1, "2-2", "二到兩"},
       {"TADSRB", 1, "12-2", "十二到兩"},
@@ -119,6 +120,9 @@ TEST(TADSRB, YearSpans) {
       {"TADSRB", 1, "1000-1050年", "一千到一零五零年"},
       {"TADSRB", 1, "2019年-2020年", "二零一九年到二零二零年"},
       {"TADSRB", 1, "2100年-2101年", "二一零零年到二一零一年"},
+      // Lengths are counted in characters, the shorter second number in bytes.
+      {"TADSRB", 1, "２０１９-２０年", "二零一九到二零年"},
+      {"TADSRB", 1, "2000-２０年", "兩千到二十年"},
       // No length matches: the decision goes on.
       {"TADSRB", 1, "3-5年", "三到五年"},
   });
@@ -130,6 +134,8 @@ TEST(TADSRB, YearLikeValuesReadDigitByDigit) {
       {"TADSRB", 1, "1990~1995", "一九九零到一九九五"},
       {"TADSRB", 1, "2100-2101", "二一零零到二一零一"},
       {"TADSRB", 1, "2101-2102", "兩千一百零一到兩千一百零二"},
+      {"TADSRB", 1, "1990-2089", "一九九零到二零八九"},
+      {"TADSRB", 1, "1990-2090", "一千九百九十到兩千零九十"},
       {"TADSRB", 1, "1900-2000", "一千九百到兩千"},
       {"TADSRB", 1, "999-1000", "九百九十九到一千"},
       {"TADSRB", 1, "1995-1990", "一千九百九十五減一千九百九十"},
