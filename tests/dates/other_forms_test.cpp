@@ -122,6 +122,14 @@ TEST(FFDFCD, ReadsMonthFirstDatesYearFirst) {
             (std::vector<std::string>{"於二零二零年十二月二十五號"}));
 }
 
+TEST(FFDFCD, AMonthOfZerosEndingInAStrayByteIsFatal) {
+  // The month has no significant digit, so its number starts at its last character: the step
+  // back over that character finds no lead byte.
+  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("FFDFCD", "0\x80/1/2", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "line=\"0\x80\", index=2\n0 0 0 0 48 -128 0\nRetreat error : not utf-8 format.\n");
+}
+
 TEST(YMOMDT, ReadsDatesWrittenWithUnitWords) {
   expect_cases({
       {"YMOMDT", 1, "2020年12月25日", "二零二零年十二月二十五日"},
