@@ -80,6 +80,14 @@ TEST(HMTSFW, LongDigitRuns) {
   EXPECT_EQ(run_rule("HMTSFW", in), "兩點二分");
 }
 
+// Past 52 digits the cardinal reads digit by digit; hour and minutes start at their first
+// significant digit, so their leading zeros are not spoken even then.
+TEST(HMTSFW, NumbersBeyondTheCardinalSkipLeadingZeros) {
+  EXPECT_EQ(run_rule("HMTSFW", repeat("0", 10) + "1" + repeat("0", 52) + ":00"), "一" + repeat("零", 52) + "點");
+  EXPECT_EQ(run_rule("HMTSFW", "1:" + repeat("0", 10) + "1" + repeat("0", 52)), "一點一" + repeat("零", 52) + "分");
+  EXPECT_EQ(run_rule("HMTSFW", "1:0" + std::string("2") + repeat("0", 52)), "一點二" + repeat("零", 52) + "分");
+}
+
 TEST(HMTSFW, AppendsToWhatTheOutputHolds) { EXPECT_EQ(run_rule("HMTSFW", "2:05", 1, "在"), "在兩點五分"); }
 
 TEST(HMTSFW, StrayByteAtTheEndOfTheMinutesIsFatal) {
@@ -197,6 +205,12 @@ TEST(THCMCS, FieldsOfAnyLengthAreValuedWithoutOverflow) {
   expect_cases({{"THCMCS", 1, "1:4294967301:4294967296",
                  "一點四十二億九千四百九十六萬七千三百零一分四十二億九千四百九十六萬七千兩百九十六秒"}});
   EXPECT_EQ(run_rule("THCMCS", "1:" + repeat("0", 60) + "5:" + repeat("9", 3)), "一點零五分九百九十九秒");
+}
+
+// A field of 10 or more is handed to the cardinal as written, so past 52 digits its digit-by-digit
+// reading keeps the leading zeros.
+TEST(THCMCS, FieldsBeyondTheCardinalAreReadAsWritten) {
+  EXPECT_EQ(run_rule("THCMCS", "1:0001" + repeat("0", 52) + ":0"), "一點零零零一" + repeat("零", 52) + "分零秒");
 }
 
 TEST(TTFHSF, AlwaysTwentyFourHours) {
