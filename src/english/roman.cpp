@@ -71,7 +71,11 @@ std::int32_t roman_value(std::string_view letters) {
 }
 
 void roman_to_decimal(std::string_view text, Out out) {
+  // The letters are sized by the text's character count, and counting ends the process on a
+  // byte that cannot start a character, as every count does.
+  const std::size_t count = utf8_char_count(text);
   std::string letters;
+  letters.reserve(count + 1);
   std::size_t i = 0;
   char_cell first;
   utf8_take_char(text, i, first);
@@ -81,6 +85,7 @@ void roman_to_decimal(std::string_view text, Out out) {
     keep_letters_upper(text, letters);
   } else {
     std::string spelled;
+    spelled.reserve(4 * count + 1);
     char_cell c;
     for (std::size_t j = 0; utf8_take_char(text, j, c);)
       for (const roman_row& row : roman_numeral_cells)

@@ -221,9 +221,20 @@ TEST(PRNTPG, AHugeNumeralSaturates) {
 
 TEST(PRNTPG, MalformedText) {
   expect_cases({
-      {"PRNTPG", 1, "Arno \xFFII", "Arno the zeroth "},
-      {"PRNTPG", 1, "Arno II\x80", "Arno the second "},
+      // Only the numeral is counted: a stray byte in the name is copied.
       {"PRNTPG", 1, "\x80 Ⅲ", "\x80 the third "},
+      // A lead byte cut short by the end still counts as one character.
+      {"PRNTPG", 1, "Arno II\xE4", "Arno the second "},
       {"CONAFF", 1, "2\x80nd", "second"},
   });
+  // Counting the numeral's characters meets a byte that cannot start one: the process stops.
+  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("PRNTPG", "Arno \xFFII", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, \xFFII is not utf8.\n");
+  r = tnrules_test::run_in_child([] { tnrules_test::run_rule("PRNTPG", "Arno II\x80", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, II\x80 is not utf8.\n");
+  r = tnrules_test::run_in_child([] { decimal("X\xBF"); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, X\xBF is not utf8.\n");
 }
