@@ -116,8 +116,11 @@ TEST(RUTMSF, EachStretchIsConvertedAsOneNumeral) {
       {"RUTMSF", 1, "第 III 章", "第零章"},
       {"RUTMSF", 1, "2個", "零個"},
       {"RUTMSF", 1, "世紀", "世紀"},
-      {"RUTMSF", 1, "第\x80章", "第零章"},
   });
+  // A stray byte in a stretch stops the process where the stretch's characters are counted.
+  const auto r = tnrules_test::run_in_child([] { run_rule("RUTMSF", "第\x80章", 1); });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.out, "format error, \x80 is not utf8.\n");
 }
 
 TEST(Notation, OutputIsAppended) {
