@@ -6,6 +6,31 @@
 
 namespace tnrules {
 
+namespace {
+
+// The walk of DSPFWW and YMOMDT: other characters are copied; a digit starts a run that goes on
+// while `in_run` holds, the run is handed to `read(run, stop)` with the character that ended it
+// (empty at the end of the span), and that character is copied after the reading.
+template <typename InRun, typename Reader>
+void read_each_run(std::string_view in, Out out, InRun in_run, Reader read) {
+  std::size_t i = 0;
+  char_cell c;
+  while (utf8_take_char(in, i, c)) {
+    if (!is_digit_cell(c)) {
+      out.append(c.view());
+      continue;
+    }
+    const std::size_t start = i - c.len;
+    std::size_t end = i;
+    char_cell stop;
+    while (utf8_take_char(in, i, stop) && in_run(stop)) end = i;
+    read(in.substr(start, end - start), stop);
+    out.append(stop.view());
+  }
+}
+
+}  // namespace
+
 void MDWNDI(std::string_view in, Out out, int variant) {
   in = until_nul(in);
   out.clear();
@@ -42,25 +67,9 @@ void MDWNDI(std::string_view in, Out out, int variant) {
 void DSPFWW(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
   out.clear();
-  std::size_t i = 0;
-  char_cell c;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_digit_cell(c)) {
-      out.append(c.view());
-      continue;
-    }
-    std::string run(c.view());
-    char_cell stop;
-    while (utf8_take_char(in, i, c)) {
-      if (!is_digit_cell(c) && !in_cells(c, slash_cells)) {
-        stop = c;
-        break;
-      }
-      run.append(c.view());
-    }
-    read_month_day_zh(run, out);
-    out.append(stop.view());
-  }
+  read_each_run(
+      in, out, [](const char_cell& c) { return is_digit_cell(c) || in_cells(c, slash_cells); },
+      [out](std::string_view run, const char_cell&) { read_month_day_zh(run, out); });
 }
 
 void FFDFCD(std::string_view in, Out out, int /*variant*/) {
@@ -93,28 +102,12 @@ void YMOMDT(std::string_view in, Out out, int variant) {
     NESWND(in, out, 2);
     return;
   }
-  std::size_t i = 0;
-  char_cell c;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_digit_cell(c)) {
-      out.append(c.view());
-      continue;
-    }
-    std::string run(c.view());
-    char_cell stop;
-    while (utf8_take_char(in, i, c)) {
-      if (!is_digit_cell(c)) {
-        stop = c;
-        break;
-      }
-      run.append(c.view());
-    }
+  read_each_run(in, out, is_digit_cell, [out, variant](std::string_view run, const char_cell& stop) {
     if (stop == "年")
       NTISFW(run, out.end(), variant);  // years are read digit by digit
     else
       DPTSFW(run, out.end(), 1);
-    out.append(stop.view());
-  }
+  });
 }
 
 }  // namespace tnrules

@@ -9,29 +9,9 @@ namespace tnrules {
 
 namespace {
 
-// The walk shared by the per-number rules: other characters are copied, each run of digits,
-// points and commas is read by `read`, then the character that ended it is copied.
-template <typename Reader>
-void read_each_number(std::string_view in, Out out, Reader read) {
-  in = in.substr(0, c_length(in));
-  char_cell c;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_number_cell(c.view())) {
-      out.append(c.view());
-      continue;
-    }
-    std::size_t start = i - c.len, stop = i;
-    char_cell stop_char;
-    while (utf8_take_char(in, i, stop_char) && is_number_cell(stop_char.view())) stop = i;
-    read(in.substr(start, stop - start), out.end());
-    out.append(stop_char.view());
-  }
-}
-
 // Short numbers as numbers (decimals included), longer ones by the shorter reading.
 void read_by_length(std::string_view in, Out out, std::size_t longest_as_number) {
-  read_each_number(in, out, [longest_as_number](std::string_view number, Out o) {
+  read_each_number(in, out, [longest_as_number](std::string_view number, Out o, std::size_t) {
     if (utf8_char_count(number) <= longest_as_number)
       DPTSFW(number, o, 1);
     else
@@ -65,7 +45,7 @@ void NFNLT4(std::string_view in, Out out, int /*variant*/) { read_by_length(in, 
 
 void NINB4I(std::string_view in, Out out, int /*variant*/) {
   std::string digits;
-  read_each_number(in, out, [&digits](std::string_view number, Out o) {
+  read_each_number(in, out, [&digits](std::string_view number, Out o, std::size_t) {
     keep_digits(number, digits);
     if (digits.size() < 4 || has_decimal_point(number))
       CH_N2SWND(number, o, 0);
@@ -75,7 +55,7 @@ void NINB4I(std::string_view in, Out out, int /*variant*/) {
 }
 
 void SFWFSC(std::string_view in, Out out, int /*variant*/) {
-  read_each_number(in, out, [](std::string_view number, Out o) {
+  read_each_number(in, out, [](std::string_view number, Out o, std::size_t) {
     if (number.starts_with("0") || number.starts_with("０"))
       NTISFW(number, o, 0);
     else

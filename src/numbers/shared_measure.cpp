@@ -63,8 +63,8 @@ std::string next_number(std::string_view in, std::size_t from) {
   return digits;
 }
 
-std::string_view word_for_two(std::string_view number, std::string_view next, const span_facts& f, int variant,
-                              std::string& scratch) {
+std::string_view word_for_two(std::string_view number, std::string_view next, const span_facts& f,
+                              int variant, std::string& scratch) {
   if (f.prefix == "第") return "二";
   if (next.empty()) {
     // The measure word decides, as it does for a lone number before it; keep its first character.
@@ -103,28 +103,14 @@ void N2SWND_FT(std::string_view in, Out out, int variant) {
   }
   const span_facts facts = gather_facts(in);
   std::string scratch;
-  char_cell c;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_number_cell(c.view())) {
-      out.append(c.view());
-      continue;
-    }
-    std::size_t start = i - c.len, stop = i;
-    char_cell stop_char;
-    while (utf8_take_char(in, i, stop_char) && is_number_cell(stop_char.view())) stop = i;
-    std::string_view number = in.substr(start, stop - start);
-
-    if (number == "2" || number == "２") {
-      std::string next = next_number(in, i);
-      out.append(word_for_two(number, next, facts, variant, scratch));
-    } else if (is_year_number(number, facts.tail)) {
-      read_shorter_zh(number, out.end());
-    } else {
-      DPTSFW(number, out.end(), 1);
-    }
-    out.append(stop_char.view());
-  }
+  read_each_number(in, out, [&](std::string_view number, Out o, std::size_t after) {
+    if (number == "2" || number == "２")
+      o.append(word_for_two(number, next_number(in, after), facts, variant, scratch));
+    else if (is_year_number(number, facts.tail))
+      read_shorter_zh(number, o);
+    else
+      DPTSFW(number, o, 1);
+  });
 }
 
 }  // namespace tnrules
