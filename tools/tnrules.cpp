@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tnrules/tnrules.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 const char usage_text[] =
     "usage: tnrules [-v VARIANT] CODE SPAN\n"
     "       tnrules --batch [FILE]\n"
+    "       tnrules [-v 1|2] --text [FILE] | --explain [FILE]\n"
     "       tnrules --list | --help | --version\n";
 
 const char help_text[] =
@@ -24,6 +26,13 @@ const char help_text[] =
     "                                   order; a bad line is reported on standard error, an\n"
     "                                   empty line stands in its place, and the exit status\n"
     "                                   is 1 at the end\n"
+    "  tnrules --text [FILE]            print each line of FILE (or standard input) in its\n"
+    "                                   spoken form: the spans found in it read by their\n"
+    "                                   rules, everything else copied; -v 1 reads every\n"
+    "                                   span in Mandarin, -v 2 in English, otherwise each\n"
+    "                                   span by the language around it\n"
+    "  tnrules --explain [FILE]         the same, each line followed by its spans, one per\n"
+    "                                   line: byte offset, span, kind, rule and variant, reading\n"
     "  tnrules --list                   list the rules: index, code, description\n"
     "  tnrules --help                   this text\n"
     "  tnrules --version                the version\n"
@@ -119,10 +128,81 @@ int run_batch(const char* path) {
   return failed ? 1 : 0;
 }
 
+// --text and --explain: every line of the file (or standard input) in its spoken form. A line that
+// is not UTF-8 is reported on standard error and stands as an empty line; the status is then 1.
+int run_text(const char* path, bool explain, int variant) {
+  std::FILE* in = stdin;
+  if (path != nullptr && std::strcmp(path, "-") != 0) {
+    in = std::fopen(path, "rb");
+    if (in == nullptr) {
+      std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path, std::strerror(errno));
+      return 1;
+    }
+  }
+  static char outbuf[1 << 16];
+  std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+  tnrules::normalize_options options;
+  options.lang = variant == 1 ? tnrules::language::mandarin
+                 : variant == 2 ? tnrules::language::english
+                                : tnrules::language::automatic;
+  bool failed = false;
+  std::size_t line_no = 0;
+  std::string pending, out;
+  std::vector<std::string> readings;
+  auto handle = [&](std::string_view line) {
+    ++line_no;
+    try {
+      if (explain) {
+        std::vector<tnrules::tagged_span> spans = tnrules::tag(line, options);
+        out = tnrules::normalize(line, spans, &readings);
+        out.push_back('\n');
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+          const tnrules::tagged_span& s = spans[k];
+          out += "\t@" + std::to_string(s.offset) + "\t" + std::string(line.substr(s.offset, s.length)) + "\t" +
+                 s.kind + "\t" + s.code + " " + std::to_string(s.variant) + "\t" + readings[k] + "\n";
+        }
+      } else {
+        out = tnrules::normalize(line, options);
+        out.push_back('\n');
+      }
+    } catch (const tnrules::error& e) {
+      std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, e.what());
+      out = "\n";
+      failed = true;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+  };
+  char chunk[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
+    std::string_view data(chunk, n);
+    std::size_t start = 0;
+    for (std::size_t nl; (nl = data.find('\n', start)) != std::string_view::npos; start = nl + 1) {
+      if (pending.empty()) {
+        handle(data.substr(start, nl - start));
+      } else {
+        pending.append(data.substr(start, nl - start));
+        handle(pending);
+        pending.clear();
+      }
+    }
+    pending.append(data.substr(start));
+  }
+  if (!pending.empty()) handle(pending);
+  if (std::ferror(in)) {
+    std::fprintf(stderr, "tnrules: read error\n");
+    failed = true;
+  }
+  if (in != stdin) std::fclose(in);
+  std::fflush(stdout);
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int variant = 1;
+  bool variant_given = false;
   int i = 1;
   for (; i < argc; ++i) {
     std::string_view a = argv[i];
@@ -144,6 +224,11 @@ int main(int argc, char** argv) {
       if (argc - i > 2) return usage_error("--batch takes at most one FILE");
       return run_batch(i + 1 < argc ? argv[i + 1] : nullptr);
     }
+    if (a == "--text" || a == "--explain") {
+      if (argc - i > 2) return usage_error((std::string(a) + " takes at most one FILE").c_str());
+      if (variant_given && variant != 1 && variant != 2) return usage_error("--text reads with -v 1 or -v 2");
+      return run_text(i + 1 < argc ? argv[i + 1] : nullptr, a == "--explain", variant_given ? variant : 0);
+    }
     std::string_view value;
     if (a == "-v" || a == "--variant") {
       if (i + 1 >= argc) return usage_error("missing variant after -v");
@@ -156,6 +241,7 @@ int main(int argc, char** argv) {
       return usage_error(("unknown option " + std::string(a)).c_str());
     }
     if (!parse_variant(value, variant)) return usage_error(("bad variant \"" + std::string(value) + "\"").c_str());
+    variant_given = true;
   }
   if (argc - i != 2) return usage_error(argc - i < 2 ? "missing CODE or SPAN" : "too many arguments");
   try {

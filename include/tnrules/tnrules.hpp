@@ -42,3 +42,5 @@ TNRULES_API std::span<const rule_info> rules();
 TNRULES_API const char* version();
 
 }  // namespace tnrules
+
+#include "normalize.hpp"
