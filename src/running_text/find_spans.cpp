@@ -42,10 +42,11 @@ constexpr int digit_of(char32_t c) { return static_cast<int>(is_ascii_digit(c) ?
 constexpr bool is_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
 constexpr bool is_ascii_letter(char32_t c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
-constexpr bool is_fw_letter(char32_t c) { return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A); }
+constexpr bool is_fw_letter(char32_t c) {
+  return (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
 // Letters and digits that make one word with a span next to them.
 constexpr bool is_word_char(char32_t c) { return is_ascii_alnum(c) || is_fw_digit(c) || is_fw_letter(c); }
-constexpr bool is_space(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 // The rules' dash_cells: - － – — ─ −.
 constexpr bool is_dash(char32_t c) {
   return c == '-' || c == 0xFF0D || c == 0x2013 || c == 0x2014 || c == 0x2500 || c == 0x2212;
@@ -74,8 +75,9 @@ constexpr std::u32string_view measure_chars =
 
 // Words that may follow the second number of a range and decide its reading (年 for years, 月 號
 // 樓 for 二): the range rule reads them with the numbers. Two-character words first.
-constexpr std::array<std::u32string_view, 14> unit_words = {
-    U"公斤", U"公尺", U"公里", U"公分", U"公升", U"公克", U"公噸", U"公頃", U"小時", U"分鐘", U"星期", U"禮拜", U"個月", U"年級"};
+constexpr std::array<std::u32string_view, 14> unit_words = {U"公斤", U"公尺", U"公里", U"公分", U"公升",
+                                                            U"公克", U"公噸", U"公頃", U"小時", U"分鐘",
+                                                            U"星期", U"禮拜", U"個月", U"年級"};
 constexpr std::u32string_view unit_chars = U"月日號樓時級代";
 
 enum class script : std::uint8_t { none, latin, cjk, stop };
@@ -115,7 +117,8 @@ struct number {
   bool lone_two() const { return digits == 1 && value == 2 && plain(); }
 };
 
-// The longest match at one position, and the first pattern of that length.
+// The longest match at one position, and the first pattern of that length. A match read as
+// reading::count_ is text to copy as it stands, its digits unread.
 struct best {
   std::size_t end = 0;
   reading what = reading::number;
@@ -156,21 +159,22 @@ constexpr std::array<token, 25> tokens = {{
 
 // Names a regnal numeral follows (Elizabeth II, Louis XIV).
 constexpr std::array<std::string_view, 40> regnal_names = {
-    "Alexander", "Alfonso",  "Benedict",  "Catherine", "Charles", "Clement",  "Constantine", "Edward",
-    "Elizabeth", "Ferdinand", "Francis",  "Frederick", "George",  "Gregory",  "Gustav",      "Henry",
-    "Innocent",  "Ivan",      "James",    "John",      "Leo",     "Leopold",  "Louis",       "Ludwig",
-    "Mary",      "Napoleon",  "Nicholas", "Paul",      "Peter",   "Philip",   "Pius",        "Ramesses",
-    "Richard",   "Rudolf",    "Stephen",  "Urban",     "Victor",  "Wilhelm",  "William",     "Xerxes"};
+    "Alexander", "Alfonso",   "Benedict", "Catherine", "Charles", "Clement", "Constantine", "Edward",
+    "Elizabeth", "Ferdinand", "Francis",  "Frederick", "George",  "Gregory", "Gustav",      "Henry",
+    "Innocent",  "Ivan",      "James",    "John",      "Leo",     "Leopold", "Louis",       "Ludwig",
+    "Mary",      "Napoleon",  "Nicholas", "Paul",      "Peter",   "Philip",  "Pius",        "Ramesses",
+    "Richard",   "Rudolf",    "Stephen",  "Urban",     "Victor",  "Wilhelm", "William",     "Xerxes"};
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
 constexpr std::array<std::u32string_view, 18> id_words = {
-    U"編號", U"號碼", U"代碼", U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼", U"條碼",
-    U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"ID", U"No"};
+    U"編號",   U"號碼", U"代碼", U"序號",     U"帳號", U"單號", U"代號", U"統編", U"密碼",
+    U"驗證碼", U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"ID",   U"No"};
 constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
 // Words before a time of day's second end (上午9:00至下午5:00).
-constexpr std::array<std::u32string_view, 8> day_parts = {U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"清晨"};
+constexpr std::array<std::u32string_view, 8> day_parts = {U"上午", U"下午", U"中午", U"晚上",
+                                                          U"早上", U"凌晨", U"傍晚", U"清晨"};
 // Words that end the name of a book before a chapter and verse (約翰福音3:16).
 constexpr std::u32string_view book_ends = U"音書記篇言傳歌";
 // Words that make a:b a score or a ratio, not a time.
@@ -186,7 +190,8 @@ constexpr std::u32string_view address_chars = U"路街巷弄段道衖里鄰";
 
 class finder {
  public:
-  finder(std::string_view text, language lang, std::vector<found_span>& out) : s_(text), lang_(lang), out_(out) {}
+  finder(std::string_view text, language lang, std::vector<found_span>& out)
+      : s_(text), lang_(lang), out_(out) {}
 
   void run() {
     std::size_t p = 0;
@@ -197,7 +202,7 @@ class finder {
         best b;
         match_at(p, c, b);
         if (b.end > p) {
-          emit(p, b);
+          if (b.what != reading::count_) emit(p, b);
           for (std::size_t q = p; q < b.end;) q = note(q, true);
           p = b.end;
           continue;
@@ -212,10 +217,10 @@ class finder {
   std::string_view s_;
   language lang_;
   std::vector<found_span>& out_;
-  script left_ = script::none;      // the script of the last word before the walk's position
-  std::size_t right_from_ = 0;      // the last position the right-hand script was looked up from
-  std::size_t right_at_ = 0;        // where that look-up stopped
-  script right_ = script::none;     // and what it found
+  script left_ = script::none;   // the script of the last word before the walk's position
+  std::size_t right_from_ = 0;   // the last position the right-hand script was looked up from
+  std::size_t right_at_ = 0;     // where that look-up stopped
+  script right_ = script::none;  // and what it found
   bool right_valid_ = false;
 
   // --- access --------------------------------------------------------------------------------
@@ -236,6 +241,17 @@ class finder {
     return p;
   }
   char32_t before(std::size_t p) const { return p == 0 ? 0 : at(prev(p)); }
+  // p follows a separator that follows a digit (the 25 of 12/25, the 30 of 10:30): it is inside
+  // a longer pattern, never the start of one. A colon after a word (時間：10:30) is punctuation.
+  bool joined_before(std::size_t p) const {
+    if (p == 0) return false;
+    const char32_t c = before(p);
+    return (is_date_sep(c) || is_colon(c)) && is_digit(before(prev(p)));
+  }
+  // A decimal point and a digit at p.
+  bool decimal_at(std::size_t p) const { return is_point(at(p)) && is_digit(at(next(p))); }
+  // A date separator and a digit at p: a date goes on (a full stop or a dash after it does not).
+  bool field_at(std::size_t p) const { return is_date_sep(at(p)) && is_digit(at(next(p))); }
   bool word_char_before(std::size_t p) const { return is_word_char(before(p)); }
   // The characters of `w` stand at p; returns the position after them, or 0.
   std::size_t word_at(std::size_t p, std::u32string_view w) const {
@@ -276,8 +292,7 @@ class finder {
   template <std::size_t N>
   bool any_word_before(std::size_t p, const std::array<std::u32string_view, N>& words) const {
     for (auto w : words)
-      if (word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
-        return true;
+      if (word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size()))) return true;
     return false;
   }
 
@@ -311,8 +326,8 @@ class finder {
     if (n.digits <= 3 && !n.leading_zero) {
       while (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
              is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
-        for (int i = 1; i <= 3; ++i)
-          if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(at(q + i) - '0');
+        for (std::size_t i = 1; i <= 3; ++i)
+          if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
         n.commas = true;
         n.digits += 3;
         q += 4;
@@ -353,12 +368,17 @@ class finder {
     std::size_t len;
     const char32_t c = decode(s_, p, len);
     switch (script_of(c, s_.substr(p, len))) {
-      case script::latin: left_ = script::latin; break;
-      case script::cjk: left_ = script::cjk; break;
+      case script::latin:
+        left_ = script::latin;
+        break;
+      case script::cjk:
+        left_ = script::cjk;
+        break;
       case script::stop:
         if (!in_span) left_ = script::none;
         break;
-      case script::none: break;
+      case script::none:
+        break;
     }
     return p + len;
   }
@@ -407,9 +427,19 @@ class finder {
     std::size_t begin = p, end = b.end;
     if (english) {
       // English has no Chinese sign words: a sign before a percentage is left as written.
-      if ((b.what == reading::percent || b.what == reading::per_mille) && !is_digit(at(begin))) begin = next(begin);
+      if ((b.what == reading::percent || b.what == reading::per_mille) && !is_digit(at(begin)))
+        begin = next(begin);
       // A price per unit reads its amount; the unit is left as written.
       if (b.what == reading::unit_price) end = b.aux;
+    }
+    // English digit words keep their own spaces: a number written in groups with spaces (+1 800
+    // 555 0199) is read group by group, so that no group's reading doubles the space after it.
+    if (english && b.what == reading::phone) {
+      for (std::size_t q = begin; q < end; ++q)
+        if (s_[q] == ' ') {
+          out_.push_back({begin, q, b.what, english});
+          begin = q + 1;
+        }
     }
     out_.push_back({begin, end, b.what, english});
   }
@@ -455,7 +485,8 @@ class finder {
   void hex(std::size_t p, best& b) const {
     if (at(p) != '0' || (at(p + 1) != 'x' && at(p + 1) != 'X')) return;
     std::size_t q = p + 2;
-    while (q < size() && (is_ascii_digit(at(q)) || (at(q) >= 'a' && at(q) <= 'f') || (at(q) >= 'A' && at(q) <= 'F')))
+    while (q < size() &&
+           (is_ascii_digit(at(q)) || (at(q) >= 'a' && at(q) <= 'f') || (at(q) >= 'A' && at(q) <= 'F')))
       ++q;
     if (q > p + 2 && !is_word_char(at(q))) b.offer(q, reading::hex_code);
   }
@@ -487,7 +518,8 @@ class finder {
     if (!t || is_colon(at(t)) || is_digit(at(t))) return;
     // The rule ends the first time at a dash or a space.
     std::size_t r = skip_spaces(t);
-    if (!is_dash(at(r)) && !(r > t && (is_tilde(at(r)) || is_range_word(at(r))) && at(next(r)) == ' ')) return;
+    if (!is_dash(at(r)) && !(r > t && (is_tilde(at(r)) || is_range_word(at(r))) && at(next(r)) == ' '))
+      return;
     r = skip_spaces(next(r));
     if (std::size_t d = month_day_zh(r)) r = skip_spaces(d);
     std::size_t t2 = hour_minute(r);
@@ -514,7 +546,8 @@ class finder {
     if (!m || m.value < 1 || m.value > 12 || !same_sep(s1, at(m.end))) return 0;
     number d = read_int(next(m.end), 2);
     if (!d || d.value < 1 || d.value > 31) return 0;
-    if (is_date_sep(at(d.end)) && is_digit(at(next(d.end))) && !is_dash(at(d.end))) return 0;  // a fourth field
+    if (is_date_sep(at(d.end)) && is_digit(at(next(d.end))) && !is_dash(at(d.end)))
+      return 0;  // a fourth field
     return d.end;
   }
 
@@ -523,9 +556,9 @@ class finder {
     if (std::size_t e = ymd(p)) return e;
     number m = read_int(p, 2);
     if (!m) return 0;
-    if (is_date_sep(at(m.end))) {
+    if (field_at(m.end)) {
       number d = read_int(next(m.end), 2);
-      if (d && m.value >= 1 && m.value <= 12 && d.value >= 1 && d.value <= 31 && !is_date_sep(at(d.end)))
+      if (d && m.value >= 1 && m.value <= 12 && d.value >= 1 && d.value <= 31 && !field_at(d.end))
         return d.end;
       return 0;
     }
@@ -550,14 +583,12 @@ class finder {
   }
 
   void dates(std::size_t p, best& b) const {
-    const char32_t before_p = before(p);
-    if (is_date_sep(before_p) || is_colon(before_p)) return;  // inside something else
+    if (joined_before(p)) return;
     if (std::size_t e = ymd(p)) {
       if (std::size_t w = weekday(e == size() || at(e) != ' ' ? e : e + 1)) {
         b.offer(w, reading::date_weekday);
       } else if (std::size_t r = range_mark(e, true)) {
-        if (std::size_t e2 = date_second_end(r); e2 && !is_date_sep(at(e2)))
-          b.offer(e2, reading::date_range);
+        if (std::size_t e2 = date_second_end(r); e2 && !field_at(e2)) b.offer(e2, reading::date_range);
       }
       b.offer(e, reading::date);
     }
@@ -577,15 +608,16 @@ class finder {
     // A second year and month (2020/01-2020/03), or a second month (2020/10~12).
     if (std::size_t r = range_mark(m.end, true)) {
       number y2 = read_int(r, 4);
-      if (y2 && y2.digits == 4 && y2.value >= 1900 && y2.value <= 2099 && (is_slash(at(y2.end)) || is_dash(at(y2.end)))) {
+      if (y2 && y2.digits == 4 && y2.value >= 1900 && y2.value <= 2099 &&
+          (is_slash(at(y2.end)) || is_dash(at(y2.end)))) {
         number m2 = read_int(next(y2.end), 2);
-        if (m2 && m2.value >= 1 && m2.value <= 12 && !is_date_sep(at(m2.end)) && !is_digit(at(m2.end)))
+        if (m2 && m2.value >= 1 && m2.value <= 12 && !field_at(m2.end) && !is_digit(at(m2.end)))
           b.offer(m2.end, reading::year_month_range);
       }
     }
     if (std::size_t r = range_mark(m.end, false)) {
       number m2 = read_int(r, 2);
-      if (m2 && m2.value > m.value && m2.value <= 12 && !is_date_sep(at(m2.end)) && !is_digit(at(m2.end)))
+      if (m2 && m2.value > m.value && m2.value <= 12 && !field_at(m2.end) && !is_digit(at(m2.end)))
         b.offer(m2.end, reading::year_month);
     }
     b.offer(m.end, reading::year_month);
@@ -627,8 +659,7 @@ class finder {
 
   // a/b: a month and day, a fraction, a date with its year, or a year and month (year_month).
   void slash_pair(std::size_t p, best& b) const {
-    const char32_t before_p = before(p);
-    if (is_date_sep(before_p) || is_colon(before_p)) return;
+    if (joined_before(p)) return;
     number a = read_int(p, 4);
     if (!a || !is_slash(at(a.end))) return;
     number d = read_int(next(a.end), 4);
@@ -636,13 +667,16 @@ class finder {
     const std::size_t e = d.end;
     if (is_slash(at(e))) {  // a third field: month/day/year or day/month/year
       number y = read_int(next(e), 4);
-      if (!y || y.digits != 4 || is_date_sep(at(y.end)) || a.digits > 2 || d.digits > 2) return;
-      if (a.value >= 1 && a.value <= 12 && d.value >= 1 && d.value <= 31) b.offer(y.end, reading::month_day_year);
-      else if (a.value >= 13 && a.value <= 31 && d.value >= 1 && d.value <= 12) b.offer(y.end, reading::day_month_year);
+      if (!y || y.digits != 4 || field_at(y.end) || a.digits > 2 || d.digits > 2) return;
+      if (a.value >= 1 && a.value <= 12 && d.value >= 1 && d.value <= 31)
+        b.offer(y.end, reading::month_day_year);
+      else if (a.value >= 13 && a.value <= 31 && d.value >= 1 && d.value <= 12)
+        b.offer(y.end, reading::day_month_year);
       return;
     }
     if (is_point(at(e)) && is_digit(at(next(e)))) return;
-    const bool calendar = a.digits <= 2 && d.digits <= 2 && a.value >= 1 && a.value <= 12 && d.value >= 1 && d.value <= 31;
+    const bool calendar =
+        a.digits <= 2 && d.digits <= 2 && a.value >= 1 && a.value <= 12 && d.value >= 1 && d.value <= 31;
     if (calendar) {
       if (std::size_t w = weekday(e)) return b.offer(w, reading::month_day_weekday);
       if (std::size_t r = range_mark(e, false)) {
@@ -650,9 +684,9 @@ class finder {
         number m2 = read_int(r, 2);
         if (m2 && is_slash(at(m2.end))) {
           number d2 = read_int(next(m2.end), 2);
-          if (d2 && m2.value >= 1 && m2.value <= 12 && d2.value >= 1 && d2.value <= 31 && !is_date_sep(at(d2.end)))
+          if (d2 && m2.value >= 1 && m2.value <= 12 && d2.value >= 1 && d2.value <= 31 && !field_at(d2.end))
             e2 = d2.end;
-        } else if (m2 && m2.value > d.value && m2.value <= 31 && !is_date_sep(at(m2.end))) {
+        } else if (m2 && m2.value > d.value && m2.value <= 31 && !field_at(m2.end)) {
           e2 = m2.end;  // 1/5~7: a bare second day
         }
         if (e2) return b.offer(e2, reading::month_day_range);
@@ -665,20 +699,21 @@ class finder {
       if (!fraction_like || date_cue) return b.offer(e, reading::month_day);
     }
     if (a.value == 0 || d.value == 0 || a.leading_zero || d.leading_zero) return;
-    if (a.digits == 4 && d.digits <= 2 && a.value >= 1900 && a.value <= 2099 && d.value <= 12) return;  // year/month
+    if (a.digits == 4 && d.digits <= 2 && a.value >= 1900 && a.value <= 2099 && d.value <= 12)
+      return;  // year/month
     b.offer(e, reading::fraction);
   }
 
   // --- times -----------------------------------------------------------------------------------
   void clock(std::size_t p, best& b) const {
+    if (joined_before(p)) return;
     const char32_t before_p = before(p);
-    if (is_colon(before_p) || is_point(before_p)) return;
-    number h = read_int(p, 3);
+    number h = read_number(p);
     if (!h || !is_colon(at(h.end))) return;
     // Terms joined by colons: a ratio, a score, a chapter and verse.
     std::size_t q = h.end;
     unsigned terms = 1;
-    bool decimals = false;
+    bool decimals = !h.plain();
     while (is_colon(at(q)) && is_digit(at(next(q)))) {
       number t = read_number(next(q));
       decimals = decimals || !t.plain();
@@ -717,11 +752,11 @@ class finder {
     if (std::size_t hm = ratio_context ? 0 : hour_minute(p)) {
       if (is_colon(at(hm))) {
         number sec = read_int(next(hm), 2);
-        if (sec && sec.digits == 2 && sec.value <= 59 && !is_colon(at(sec.end)) && !is_point(at(sec.end)))
+        if (sec && sec.digits == 2 && sec.value <= 59 && !is_colon(at(sec.end)) && !decimal_at(sec.end))
           b.offer(sec.end, reading::time_seconds);
         return;
       }
-      if (is_digit(at(hm)) || is_point(at(hm))) return;
+      if (is_digit(at(hm)) || decimal_at(hm)) return;
       // A range of two times, the second perhaps after its part of the day.
       if (std::size_t r = range_mark(hm, true)) {
         for (auto w : day_parts)
@@ -729,12 +764,12 @@ class finder {
             r = e;
             break;
           }
-        if (std::size_t t2 = hour_minute(r); t2 && !is_colon(at(t2)) && !is_digit(at(t2)) && !is_point(at(t2)))
+        if (std::size_t t2 = hour_minute(r); t2 && !is_colon(at(t2)) && !is_digit(at(t2)) && !decimal_at(t2))
           b.offer(t2, reading::time_range);
       }
       return b.offer(hm, reading::time);
     }
-    if (terms >= 2 && !is_digit(at(terms_end)) && !is_point(at(terms_end)))
+    if (terms >= 2 && !is_digit(at(terms_end)) && !decimal_at(terms_end))
       b.offer(terms_end, decimals ? reading::ratio_decimal : reading::ratio);
   }
 
@@ -764,7 +799,8 @@ class finder {
     if (end && digit_of(at(p)) == 0 && !is_word_char(at(end))) {
       const bool mobile = groups == 1 && digits == 10 && at(next(p)) == '9';
       const bool toll_free = groups == 1 && digits == 10 && ascii_at(p, "0800", false);
-      const bool grouped = groups >= 2 && digits >= 9 && digits <= 11 && (sep != ' ' || (digits == 10 && at(next(p)) == '9'));
+      const bool grouped =
+          groups >= 2 && digits >= 9 && digits <= 11 && (sep != ' ' || (digits == 10 && at(next(p)) == '9'));
       if (mobile || toll_free || grouped) b.offer(end, reading::phone);
     }
     // A short number after 撥打, 專線, 客服, ...: a service number.
@@ -789,7 +825,8 @@ class finder {
       if (!(is_dash(c) || c == ' ') || !is_digit(at(next(g.end)))) break;
       q = next(g.end);
     }
-    if (end && groups >= 2 && digits >= 9 && digits <= 15 && !is_word_char(at(end))) b.offer(end, reading::phone);
+    if (end && groups >= 2 && digits >= 9 && digits <= 15 && !is_word_char(at(end)))
+      b.offer(end, reading::phone);
   }
 
   // --- quantities -------------------------------------------------------------------------------
@@ -799,7 +836,9 @@ class finder {
     number a = read_number(n);
     if (!a) return;
     std::size_t q = a.end;
-    auto sign_at = [&](std::size_t x) { return (x < size() && (is_percent(at(x)) || at(x) == U'‰')) ? at(x) : U'\0'; };
+    auto sign_at = [&](std::size_t x) {
+      return (x < size() && (is_percent(at(x)) || at(x) == U'‰')) ? at(x) : U'\0';
+    };
     char32_t mark = sign_at(q);
     std::size_t e = mark ? next(q) : 0;
     // A second end: after the first sign, or before the one sign of the range.
@@ -828,7 +867,8 @@ class finder {
       std::size_t o = skip_spaces(q);
       const char32_t c = at(o);
       const bool times = c == 'x' || c == 'X' || c == '*' || c == 0xD7 || c == 0xFF0A;
-      const bool op = is_plus(c) || times || c == 0xF7 || c == '=' || c == 0xFF1D || is_dash(c) || is_slash(c);
+      const bool op =
+          is_plus(c) || times || c == 0xF7 || c == '=' || c == 0xFF1D || is_dash(c) || is_slash(c);
       if (!op) break;
       std::size_t r = skip_spaces(next(o));
       number m = read_number(r);
@@ -878,7 +918,8 @@ class finder {
     }
     if (is_word_char(at(q)) && parts >= 3) return;
     if (parts >= 3) return b.offer(q, parts == 4 && byte_parts ? reading::ip_address : reading::version);
-    if (parts == 2 && ascii_at(p, "802.11", false) && q == p + 6 && (is_ascii_letter(at(q)) || word_before(p, U"IEEE ")))
+    if (parts == 2 && ascii_at(p, "802.11", false) && q == p + 6 &&
+        (is_ascii_letter(at(q)) || word_before(p, U"IEEE ")))
       b.offer(q, reading::wifi_standard);
   }
 
@@ -929,13 +970,13 @@ class finder {
       e = u2;
     }
     // A house number: 12-3號 after a road, or with a smaller second number.
-    if (!unit1 && is_dash(sep) && m == a.end && r == next(m) && a.integer() && c.integer() && at(c.end) == U'號' &&
-        (contains(address_chars, before(p)) || a.value >= c.value))
+    if (!unit1 && is_dash(sep) && m == a.end && r == next(m) && a.integer() && c.integer() &&
+        at(c.end) == U'號' && (contains(address_chars, before(p)) || a.value >= c.value))
       return b.offer(next(c.end), reading::house_number);
     if (is_dash(sep) && !(a.real < c.real)) return;  // a score or a difference: each number alone
     std::size_t tail = unit1 ? 0 : unit_word_end(e);
-    const bool two_three = !unit1 && a.lone_two() && c.plain() && c.value == 3 && c.digits == 1 && is_range_word(sep) &&
-                           tail && !contains(U"月號劑樓年日", at(e));
+    const bool two_three = !unit1 && a.lone_two() && c.plain() && c.value == 3 && c.digits == 1 &&
+                           is_range_word(sep) && tail && !contains(U"月號劑樓年日", at(e));
     b.offer(tail ? tail : e, two_three ? reading::range_two_three : reading::range);
   }
 
@@ -948,8 +989,11 @@ class finder {
       return b.offer(e, reading::digits);
     if (n.plain() && n.digits >= 9) return b.offer(e, reading::long_number);
     // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二).
-    if (n.lone_two() && before(p) != U'第' && e < size() && contains(measure_chars, at(e)) && at(next(e)) != U'級')
-      e = next(e);
+    if (n.lone_two() && before(p) != U'第' && e < size() && contains(measure_chars, at(e)) &&
+        at(next(e)) != U'級') {
+      const std::size_t word = unit_word_end(e);
+      e = word ? word : next(e);
+    }
     b.offer(e, reading::number);
   }
 
@@ -968,7 +1012,10 @@ class finder {
     percent(n, b);
     number a = read_number(n);
     std::size_t e = a.end;
-    if (a.lone_two() && contains(measure_chars, at(e))) return b.offer(next(e), reading::negative);
+    if (a.lone_two() && contains(measure_chars, at(e))) {
+      const std::size_t word = unit_word_end(e);
+      return b.offer(word ? word : next(e), reading::negative);
+    }
     b.offer(e, a.lone_two() ? reading::negative_two : reading::negative);
   }
 
@@ -977,10 +1024,11 @@ class finder {
     number n = read_int(p + 2, 7);
     if (!n || at(n.end) != ';') return;
     const std::uint64_t v = n.value;
-    // Only characters that can stand in a line: no controls, surrogates or non-characters.
-    if (v < 0x20 || (v >= 0x7F && v <= 0x9F) || (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF || (v & 0xFFFE) == 0xFFFE)
-      return;
-    b.offer(n.end + 1, reading::char_ref);
+    // Only characters that can stand in a line: no controls, surrogates or non-characters. Any
+    // other reference is markup, left as it is, its digits unread.
+    const bool readable = v >= 0x20 && !(v >= 0x7F && v <= 0x9F) && !(v >= 0xD800 && v <= 0xDFFF) &&
+                          v <= 0x10FFFF && (v & 0xFFFE) != 0xFFFE;
+    b.offer(n.end + 1, readable ? reading::char_ref : reading::count_);
   }
 
   // --- patterns at a letter ---------------------------------------------------------------------
@@ -1032,7 +1080,8 @@ class finder {
       if (labels < 2) return;
       std::string_view tld = s_.substr(last_label, d - last_label);
       bool known = false;
-      for (std::string_view t : {"com", "net", "org", "edu", "gov", "tw", "io", "jp", "cn", "hk", "uk", "info", "biz"})
+      for (std::string_view t :
+           {"com", "net", "org", "edu", "gov", "tw", "io", "jp", "cn", "hk", "uk", "info", "biz"})
         known = known || tld == t;
       if (!known || at(d) == '@' || is_ascii_alnum(at(d))) return;
       q = d;
@@ -1082,7 +1131,8 @@ class finder {
       const char32_t after = at(e);
       if (is_word_char(after) || (t.text.back() == '+' && after == '+') || after == '#') continue;
       // 7-11 before a measure word is a range (7-11歲), not the shop.
-      if (t.what == reading::store_name && (unit_word_end(e) || is_percent(after) || after == 0xB0 || is_point(after)))
+      if (t.what == reading::store_name &&
+          (unit_word_end(e) || is_percent(after) || after == 0xB0 || is_point(after)))
         continue;
       b.offer(e, t.what);
     }
@@ -1195,18 +1245,18 @@ class finder {
   // The value of a Roman numeral in canonical form (XIV, not IIII), or 0.
   std::size_t roman_end(std::size_t p, unsigned& value) const {
     static constexpr std::array<std::pair<std::string_view, unsigned>, 13> parts = {{{"M", 1000},
-                                                                                       {"CM", 900},
-                                                                                       {"D", 500},
-                                                                                       {"CD", 400},
-                                                                                       {"C", 100},
-                                                                                       {"XC", 90},
-                                                                                       {"L", 50},
-                                                                                       {"XL", 40},
-                                                                                       {"X", 10},
-                                                                                       {"IX", 9},
-                                                                                       {"V", 5},
-                                                                                       {"IV", 4},
-                                                                                       {"I", 1}}};
+                                                                                     {"CM", 900},
+                                                                                     {"D", 500},
+                                                                                     {"CD", 400},
+                                                                                     {"C", 100},
+                                                                                     {"XC", 90},
+                                                                                     {"L", 50},
+                                                                                     {"XL", 40},
+                                                                                     {"X", 10},
+                                                                                     {"IX", 9},
+                                                                                     {"V", 5},
+                                                                                     {"IV", 4},
+                                                                                     {"I", 1}}};
     std::size_t q = p;
     value = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -1226,7 +1276,8 @@ class finder {
       if (!ascii_at(p, name, false) || at(p + name.size()) != ' ') continue;
       unsigned value;
       const std::size_t q = p + name.size() + 1;
-      if (std::size_t e = roman_end(q, value); e > q && value >= 1 && value <= 40) b.offer(e, reading::regnal);
+      if (std::size_t e = roman_end(q, value); e > q && value >= 1 && value <= 40)
+        b.offer(e, reading::regnal);
     }
   }
 
@@ -1236,7 +1287,8 @@ class finder {
     const std::size_t e = roman_end(p, value);
     if (e <= p || value == 0) return;
     if (e - p == 1 && at(p) != 'I' && at(p) != 'V' && at(p) != 'X') return;  // C語言, M號, D槽
-    if (before(p) == U'第' || word_at(e, U"世紀") || contains(roman_context_after, at(e))) b.offer(e, reading::roman);
+    if (before(p) == U'第' || word_at(e, U"世紀") || contains(roman_context_after, at(e)))
+      b.offer(e, reading::roman);
   }
 
   // A code of letters and digits: A4, MP3, i7-12700H, PM2.5, H1N1.

@@ -1,11 +1,12 @@
 // The surfaces of the running-text front end: tnrules::normalize and tnrules::tag in C++, and
 // tnrules_normalize in C. The text is checked once; then every span is read by its rule and
 // everything between the spans is copied byte for byte.
+#include "tnrules/normalize.h"
+
 #include <cstring>
 #include <limits>
 
 #include "running_text.hpp"
-#include "tnrules/normalize.h"
 #include "tnrules/tnrules.hpp"
 
 namespace tnrules {
@@ -31,8 +32,8 @@ bool space_not_needed_before(std::string_view text, std::size_t p) {
   const unsigned char c = static_cast<unsigned char>(text[p]);
   if (c < 0x80) return std::strchr(" \t\r\n,.;:!?)]}\"'", c) != nullptr && c != '\0';
   // 　，。、；：！？）」』】〉》
-  for (std::string_view mark : {"\u3000", "\uFF0C", "\u3002", "\u3001", "\uFF1B", "\uFF1A", "\uFF01", "\uFF1F",
-                                "\uFF09", "\u300D", "\u300F", "\u3011", "\u3009", "\u300B"})
+  for (std::string_view mark : {"\u3000", "\uFF0C", "\u3002", "\u3001", "\uFF1B", "\uFF1A", "\uFF01",
+                                "\uFF1F", "\uFF09", "\u300D", "\u300F", "\u3011", "\u3009", "\u300B"})
     if (text.substr(p, mark.size()) == mark) return true;
   return false;
 }
@@ -46,8 +47,8 @@ bool space_before(const std::string& out, std::size_t mark) {
 
 // Appends the reading of text[begin, end) and trims the spaces an English reading brings where
 // the text already has one: the text's own characters are never touched.
-void append_span(std::string_view text, std::size_t begin, std::size_t end, const rule_entry& rule, int variant,
-                 std::string& out) {
+void append_span(std::string_view text, std::size_t begin, std::size_t end, const rule_entry& rule,
+                 int variant, std::string& out) {
   const std::size_t mark = out.size();
   running_text::append_rule_reading(rule, text.substr(begin, end - begin), variant, out);
   if (out.size() > mark && out[mark] == ' ' && space_before(out, mark)) out.erase(mark, 1);
@@ -90,14 +91,16 @@ std::vector<tagged_span> tag(std::string_view text, const normalize_options& opt
   return tags;
 }
 
-std::string normalize(std::string_view text, const std::vector<tagged_span>& spans, std::vector<std::string>* readings) {
+std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
+                      std::vector<std::string>* readings) {
   check_text(text);
   std::size_t pos = 0;
   for (const tagged_span& s : spans) {
     const std::string where = "span at byte offset " + std::to_string(s.offset);
     if (s.offset < pos || s.offset > text.size() || s.length == 0 || s.length > text.size() - s.offset)
       throw error(where + " is empty, out of order or outside the text", s.offset);
-    if (is_continuation(text[s.offset]) || (s.offset + s.length < text.size() && is_continuation(text[s.offset + s.length])))
+    if (is_continuation(text[s.offset]) ||
+        (s.offset + s.length < text.size() && is_continuation(text[s.offset + s.length])))
       throw error(where + " does not start and end on character boundaries", s.offset);
     if (s.code == nullptr || tnrules_find_rule(s.code) == nullptr)
       throw error(where + " names an unknown rule code", s.offset);

@@ -90,7 +90,7 @@ struct rule_choice {
 };
 
 struct reading_info {
-  const char* kind;     // the class name tag() reports
+  const char* kind;  // the class name tag() reports
   rule_choice mandarin;
   rule_choice english;  // code nullptr: no English reading, the Mandarin one is used
 };
