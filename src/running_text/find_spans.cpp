@@ -358,6 +358,7 @@ class finder {
   // --- the walk ---------------------------------------------------------------------------------
   static bool may_start(char32_t c) {
     return is_digit(c) || is_ascii_letter(c) || is_dash(c) || is_plus(c) || c == '&' || is_roman_char(c) ||
+           is_open_paren(c) ||
            c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 || c == 0xA3 || c == 0x20AC ||
            c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 || c == 0x20B9;
   }
@@ -431,6 +432,8 @@ class finder {
         begin = next(begin);
       // A price per unit reads its amount; the unit is left as written.
       if (b.what == reading::unit_price) end = b.aux;
+      // The English digit reader keeps a bracketed number in Mandarin: the bracket is left out.
+      if (b.what == reading::phone && is_open_paren(at(begin))) begin = next(begin);
     }
     // English digit words keep their own spaces: a number written in groups with spaces (+1 800
     // 555 0199) is read group by group, so that no group's reading doubles the space after it.
@@ -453,6 +456,8 @@ class finder {
       at_sign(p, b);
     } else if (c == '&') {
       char_ref(p, b);
+    } else if (is_open_paren(c)) {
+      if (is_digit(at(next(p)))) phone(next(p), b, true);
     } else if (is_roman_char(c)) {
       std::size_t q = p;
       while (q < size() && is_roman_char(at(q))) q = next(q);
@@ -774,8 +779,8 @@ class finder {
   }
 
   // --- telephone numbers ------------------------------------------------------------------------
-  void phone(std::size_t p, best& b) const {
-    const bool bracket = is_open_paren(before(p));
+  // `bracket`: p follows an opening bracket, (02)2345-6789, which the span then starts with.
+  void phone(std::size_t p, best& b, bool bracket = false) const {
     // Groups of digits joined by dashes, or by spaces (a mobile number), or a bracketed area code.
     unsigned digits = 0, groups = 0;
     std::size_t q = p, end = 0;
@@ -787,7 +792,7 @@ class finder {
       ++groups;
       end = g.end;
       char32_t c = at(g.end);
-      if (bracket && groups == 1 && is_close_paren(c)) {
+      if (bracket && groups == 1 && is_close_paren(c) && is_digit(at(skip_spaces(next(g.end))))) {
         q = skip_spaces(next(g.end));
         continue;
       }
@@ -801,8 +806,9 @@ class finder {
       const bool toll_free = groups == 1 && digits == 10 && ascii_at(p, "0800", false);
       const bool grouped =
           groups >= 2 && digits >= 9 && digits <= 11 && (sep != ' ' || (digits == 10 && at(next(p)) == '9'));
-      if (mobile || toll_free || grouped) b.offer(end, reading::phone);
+      if ((mobile || toll_free || grouped) && (!bracket || groups >= 2)) b.offer(end, reading::phone);
     }
+    if (bracket) return;
     // A short number after 撥打, 專線, 客服, ...: a service number.
     if (groups <= 1) {
       number n = read_int(p, 6);
