@@ -126,13 +126,83 @@ TEST(RunningTextCopy, SpansBesideFullWidthPunctuation) {
 TEST(RunningTextCopy, AnyMixOfTextAndSpansIsCopiedAroundItsReadings) {
   // Lines made of random pieces: words of several scripts, punctuation, spaces, and spans of
   // every class, glued together in any order (so that pieces touch in unusual ways).
-  const std::vector<std::string> pieces = {
-      "今天", "的", "天氣", "，", "。", "、", "「", "」", "（", "）", "！", " ", "  ", "\t", "\u3000", "the",
-      "price", "is", "at", "A", "x", "e", "😀", "é", "-", "+", "/", ":", ".", ",", "%", "$", "~", "到", "第",
-      "年", "月", "日", "號", "個", "2", "3", "12", "2020", "0912", "1,000", "3.5", "2020/1/5", "12/25",
-      "(三)", "10:30", "10:00-12:30", "NT$1,200", "5%", "3/4", "3+4=7", "0912-345-678", "v1.2.3",
-      "192.168.1.1", "P3-5", "25°", "21st", "Ⅻ", "XIV", "3-5樓", "7-11", "R&B", "COVID-19", "A4",
-      "No.5", "&#20013;", "&#10;", "0x1F", "https://a.com/b?c=1", "a@b.com", "2024年1月13日", "10^{-3}"};
+  const std::vector<std::string> pieces = {"今天",
+                                           "的",
+                                           "天氣",
+                                           "，",
+                                           "。",
+                                           "、",
+                                           "「",
+                                           "」",
+                                           "（",
+                                           "）",
+                                           "！",
+                                           " ",
+                                           "  ",
+                                           "\t",
+                                           "\u3000",
+                                           "the",
+                                           "price",
+                                           "is",
+                                           "at",
+                                           "A",
+                                           "x",
+                                           "e",
+                                           "😀",
+                                           "é",
+                                           "-",
+                                           "+",
+                                           "/",
+                                           ":",
+                                           ".",
+                                           ",",
+                                           "%",
+                                           "$",
+                                           "~",
+                                           "到",
+                                           "第",
+                                           "年",
+                                           "月",
+                                           "日",
+                                           "號",
+                                           "個",
+                                           "2",
+                                           "3",
+                                           "12",
+                                           "2020",
+                                           "0912",
+                                           "1,000",
+                                           "3.5",
+                                           "2020/1/5",
+                                           "12/25",
+                                           "(三)",
+                                           "10:30",
+                                           "10:00-12:30",
+                                           "NT$1,200",
+                                           "5%",
+                                           "3/4",
+                                           "3+4=7",
+                                           "0912-345-678",
+                                           "v1.2.3",
+                                           "192.168.1.1",
+                                           "P3-5",
+                                           "25°",
+                                           "21st",
+                                           "Ⅻ",
+                                           "XIV",
+                                           "3-5樓",
+                                           "7-11",
+                                           "R&B",
+                                           "COVID-19",
+                                           "A4",
+                                           "No.5",
+                                           "&#20013;",
+                                           "&#10;",
+                                           "0x1F",
+                                           "https://a.com/b?c=1",
+                                           "a@b.com",
+                                           "2024年1月13日",
+                                           "10^{-3}"};
   std::mt19937 rng(20240113);
   for (int n = 0; n < 1500; ++n) {
     std::string line;
@@ -145,7 +215,8 @@ TEST(RunningTextCopy, AnyMixOfTextAndSpansIsCopiedAroundItsReadings) {
 
 TEST(RunningTextCopy, RandomCharactersAreCopiedAroundItsReadings) {
   // Lines of random code points, weighted towards the characters spans are made of.
-  const std::u32string common = U"0123456789０１２３４５６７８９.,/:-~%$年月日號第個點到至()（）+=x^°′AaZz @#&;";
+  const std::u32string common =
+      U"0123456789０１２３４５６７８９.,/:-~%$年月日號第個點到至()（）+=x^°′AaZz @#&;";
   std::mt19937 rng(7);
   for (int n = 0; n < 1500; ++n) {
     std::string line;
