@@ -2,8 +2,10 @@
 // start a span, every pattern that fits is tried and the longest match wins (on a tie, the first
 // pattern tried, which is the more specific one). Every pattern looks ahead a bounded distance or
 // takes all it has read, so the walk is linear in the line's length.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "running_text.hpp"
@@ -16,10 +18,10 @@ namespace {
 // Characters. The finder only runs on strict UTF-8 (the line is checked first), so a character
 // is decoded without checks.
 
-char32_t decode(std::string_view s, std::size_t p, std::size_t& len) {
+inline char32_t decode(std::string_view s, std::size_t p, std::size_t& len) {
   const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[p + i])); };
   const char32_t c = b(0);
-  if (c < 0x80) {
+  if (c < 0x80) [[likely]] {
     len = 1;
     return c;
   }
@@ -66,12 +68,25 @@ constexpr bool is_range_word(char32_t c) { return c == U'到' || c == U'至'; }
 
 bool contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
+// A set of ideographs (U+4E00 to U+9FFF), one bit each, for the long lists looked up at every
+// number.
+struct ideograph_set {
+  std::array<std::uint64_t, (0xA000 - 0x4E00) / 64> bits{};
+  constexpr explicit ideograph_set(std::u32string_view chars) {
+    for (char32_t c : chars) bits[(c - 0x4E00) / 64] |= std::uint64_t{1} << ((c - 0x4E00) % 64);
+  }
+  constexpr bool has(char32_t c) const {
+    return c >= 0x4E00 && c < 0xA000 && ((bits[(c - 0x4E00) / 64] >> ((c - 0x4E00) % 64)) & 1) != 0;
+  }
+};
+
 // Characters a lone 2 is read 兩 before (兩個, 兩公斤, 兩小時): NWMSFW reads 2 and the word's
 // first character. 月 日 號 樓 時 and the like read 二 and need no such help.
-constexpr std::u32string_view measure_chars =
+constexpr std::u32string_view measure_list =
     U"個人位名隻條張本件台臺輛架艘家間座棟層所次回趟遍場局屆期天年週周分秒點倍成元塊角毛萬億千百兆"
     U"克斤份杯瓶罐包盒箱袋片顆粒支枝根把對雙套組種項樣款句頁篇首部集章節行列碗餐頓口步歲度季股筆戶"
     U"票題道門圈輪碼吋寸尺升噸磅里格打串幅封堂班排批米公小星禮";
+constexpr ideograph_set measure_chars(measure_list);
 
 // Words that may follow the second number of a range and decide its reading (年 for years, 月 號
 // 樓 for 二): the range rule reads them with the numbers. Two-character words first.
@@ -80,18 +95,28 @@ constexpr std::array<std::u32string_view, 14> unit_words = {U"公斤", U"公尺"
                                                             U"星期", U"禮拜", U"個月", U"年級"};
 constexpr std::u32string_view unit_chars = U"月日號樓時級代";
 
+// The rules' CJK ideograph test (is_cjk_char), on a code point: the unified ideographs first, as
+// they are by far the most frequent.
+inline bool is_ideograph(char32_t c) {
+  if (c >= 0x4E00 && c <= 0x9FFF) return true;
+  if (c < 0x2E80) return false;
+  return (c <= 0x2EFF) || (c >= 0x2F00 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2A6DF) || (c >= 0x2A700 && c <= 0x2B73F) ||
+         (c >= 0x2B740 && c <= 0x2EBEF) || (c >= 0x2F800 && c <= 0x2FA1F) || (c >= 0x30000 && c <= 0x3134A);
+}
+
 enum class script : std::uint8_t { none, latin, cjk, stop };
 
 // What a character says about the language around it.
-script script_of(char32_t c, std::string_view bytes) {
+inline script script_of(char32_t c) {
   if (c < 0x80) {
     if (is_ascii_letter(c)) return script::latin;
     if (c == '.' || c == '!' || c == '?' || c == ';' || c == '\n' || c == '\r') return script::stop;
     return script::none;
   }
+  if (is_ideograph(c)) return script::cjk;
   if ((c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7)) return script::latin;
   if (c == 0x3000) return script::none;
-  if (is_cjk_char(bytes)) return script::cjk;
   if ((c >= 0x3001 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x312F) || (c >= 0xAC00 && c <= 0xD7AF) ||
       (c >= 0x1100 && c <= 0x11FF))
     return script::cjk;  // CJK punctuation, kana, bopomofo, hangul
@@ -195,20 +220,41 @@ class finder {
 
   void run() {
     std::size_t p = 0;
-    while (p < s_.size()) {
+    char32_t last = 0;  // the character before p
+    const std::size_t n = s_.size();
+    while (p < n) {
+      const unsigned char lead = static_cast<unsigned char>(s_[p]);
+      // The common cases without decoding: an ideograph (U+4E00 to U+9FFF, lead byte E4 B8 to
+      // E9), which starts no span; a lower-case letter inside a word; a space.
+      if ((lead >= 0xE5 && lead <= 0xE9) || (lead == 0xE4 && static_cast<unsigned char>(s_[p + 1]) >= 0xB8)) {
+        left_ = script::cjk;
+        last = U'中';
+        p += 3;
+        continue;
+      }
+      if ((lead >= 'a' && lead <= 'z' && is_word_char(last)) || lead == ' ') {
+        if (lead != ' ') left_ = script::latin;
+        last = lead;
+        ++p;
+        continue;
+      }
       std::size_t len;
       const char32_t c = decode(s_, p, len);
-      if (may_start(c)) {
+      // Nothing starts inside a word or a run of digits.
+      const bool inside = is_word_char(last) && (is_ascii_letter(c) || (is_digit(c) && is_digit(last)));
+      if (!inside && may_start(c)) {
         best b;
         match_at(p, c, b);
         if (b.end > p) {
           if (b.what != reading::count_) emit(p, b);
-          for (std::size_t q = p; q < b.end;) q = note(q, true);
+          note_span(p, b.end);
           p = b.end;
+          last = before(p);
           continue;
         }
       }
-      note(p);
+      note(c, false);
+      last = c;
       p += len;
     }
   }
@@ -217,6 +263,8 @@ class finder {
   std::string_view s_;
   language lang_;
   std::vector<found_span>& out_;
+  mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
+  mutable number int_, number_;
   script left_ = script::none;   // the script of the last word before the walk's position
   std::size_t right_from_ = 0;   // the last position the right-hand script was looked up from
   std::size_t right_at_ = 0;     // where that look-up stopped
@@ -227,13 +275,18 @@ class finder {
   std::size_t size() const { return s_.size(); }
   char32_t at(std::size_t p) const {
     if (p >= s_.size()) return 0;
+    const unsigned char c = static_cast<unsigned char>(s_[p]);
+    if (c < 0x80) return c;
     std::size_t len;
     return decode(s_, p, len);
   }
   std::size_t next(std::size_t p) const {
-    std::size_t len;
-    decode(s_, p, len);
-    return p + len;
+    const unsigned char c = static_cast<unsigned char>(s_[p]);
+    return p + (c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4);
+  }
+  std::size_t digits_end(std::size_t p) const {
+    while (p < size() && is_digit(at(p))) p = next(p);
+    return p;
   }
   std::size_t prev(std::size_t p) const {
     do --p;
@@ -278,42 +331,67 @@ class finder {
     }
     return true;
   }
+  // An at sign within `n` bytes from p: the cheap test before an e-mail address is looked for.
+  bool at_sign_within(std::size_t p, std::size_t n) const {
+    return std::memchr(s_.data() + p, '@', std::min(n, s_.size() - p)) != nullptr;
+  }
   std::size_t skip_spaces(std::size_t p) const {
     while (p < size() && at(p) == ' ') ++p;
     return p;
   }
-  // Before p, skipping one space and one colon (電話：, ID: ), the position a label word ends at.
+  // Before p, skipping a space, and a colon or 為 or 是 (電話：, ID: , 驗證碼為), the position a
+  // label word ends at.
   std::size_t label_end_before(std::size_t p) const {
     if (p > 0 && at(prev(p)) == ' ') p = prev(p);
-    if (p > 0 && (is_colon(at(prev(p))) || at(prev(p)) == '#')) p = prev(p);
+    if (p > 0) {
+      const char32_t c = at(prev(p));
+      if (is_colon(c) || c == '#' || c == U'為' || c == U'是') p = prev(p);
+    }
     if (p > 0 && at(prev(p)) == ' ') p = prev(p);
     return p;
   }
   template <std::size_t N>
   bool any_word_before(std::size_t p, const std::array<std::u32string_view, N>& words) const {
+    if (p == 0) return false;
+    const unsigned char b = static_cast<unsigned char>(s_[p - 1]);
+    if (b < 0x80 && !is_ascii_letter(b)) return false;  // no word ends in a digit or a sign
+    const char32_t last = before(p);
     for (auto w : words)
-      if (word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size()))) return true;
+      if (w.back() == last && word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
+        return true;
     return false;
   }
 
   // --- numbers --------------------------------------------------------------------------------
   // A run of at most `max` digits (and no more: a longer run is no match).
+  // The patterns tried at one position read the same digits again and again: the last run and
+  // the last number read are kept.
   number read_int(std::size_t p, unsigned max) const {
-    number n;
-    std::size_t q = p;
-    while (q < size() && is_digit(at(q))) {
-      if (++n.digits > max) return {};
-      n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
-      if (n.digits == 2 && digit_of(at(p)) == 0) n.leading_zero = true;
-      q = next(q);
+    if (p != int_at_) {
+      number n;
+      std::size_t q = p;
+      while (q < size() && is_digit(at(q))) {
+        ++n.digits;
+        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
+        q = next(q);
+      }
+      n.leading_zero = n.digits >= 2 && digit_of(at(p)) == 0;
+      n.end = n.digits ? q : 0;
+      n.real = static_cast<double>(n.value);
+      int_at_ = p;
+      int_ = n;
     }
-    if (n.digits == 0) return {};
-    n.end = q;
-    n.real = static_cast<double>(n.value);
-    return n;
+    return int_.digits > max ? number{} : int_;
   }
 
   number read_number(std::size_t p) const {
+    if (p == number_at_) return number_;
+    number_at_ = p;
+    number_ = scan_number(p);
+    return number_;
+  }
+
+  number scan_number(std::size_t p) const {
     number n;
     std::size_t q = p;
     for (; q < size() && is_digit(at(q)); q = next(q)) {
@@ -348,27 +426,45 @@ class finder {
 
   // A measure word after a number: its length in bytes, or 0.
   std::size_t unit_word_end(std::size_t p) const {
-    for (auto w : unit_words)
-      if (std::size_t e = word_at(p, w)) return e;
     const char32_t c = at(p);
-    if (contains(measure_chars, c) || contains(unit_chars, c)) return next(p);
-    return 0;
+    if (!measure_chars.has(c) && !contains(unit_chars, c)) return 0;
+    for (auto w : unit_words)
+      if (w[0] == c)
+        if (std::size_t e = word_at(p, w)) return e;
+    return next(p);
   }
 
   // --- the walk ---------------------------------------------------------------------------------
   static bool may_start(char32_t c) {
     return is_digit(c) || is_ascii_letter(c) || is_dash(c) || is_plus(c) || c == '&' || is_roman_char(c) ||
-           is_open_paren(c) ||
-           c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 || c == 0xA3 || c == 0x20AC ||
-           c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 || c == 0x20B9;
+           is_open_paren(c) || c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 ||
+           c == 0xA3 || c == 0x20AC || c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 ||
+           c == 0x20B9;
   }
 
   // Notes the character at p for the language of later spans; returns the next position.
-  // A point inside a span (3.5, a URL) ends no clause.
-  std::size_t note(std::size_t p, bool in_span = false) {
+  // The characters of a span, for the language of later spans. A point inside a span (3.5, a
+  // URL) ends no clause, so only letters and ideographs count.
+  void note_span(std::size_t p, std::size_t end) {
+    while (p < end) {
+      const unsigned char lead = static_cast<unsigned char>(s_[p]);
+      if (lead < 0x80) {
+        if (is_ascii_letter(lead)) left_ = script::latin;
+        ++p;
+      } else {
+        p = note(p, true);
+      }
+    }
+  }
+
+  std::size_t note(std::size_t p, bool in_span) {
     std::size_t len;
     const char32_t c = decode(s_, p, len);
-    switch (script_of(c, s_.substr(p, len))) {
+    note(c, in_span);
+    return p + len;
+  }
+  void note(char32_t c, bool in_span) {
+    switch (script_of(c)) {
       case script::latin:
         left_ = script::latin;
         break;
@@ -381,7 +477,6 @@ class finder {
       case script::none:
         break;
     }
-    return p + len;
   }
 
   // The script of the first word at or after p, up to the end of the clause. Look-ups come in
@@ -393,7 +488,7 @@ class finder {
     while (p < size()) {
       std::size_t len;
       const char32_t c = decode(s_, p, len);
-      const script k = script_of(c, s_.substr(p, len));
+      const script k = script_of(c);
       if (k == script::latin || k == script::cjk) {
         right_ = k;
         break;
@@ -410,7 +505,7 @@ class finder {
     for (std::size_t q = b; q < e;) {
       std::size_t len;
       const char32_t c = decode(s_, q, len);
-      if (script_of(c, s_.substr(q, len)) == script::cjk) return true;
+      if (script_of(c) == script::cjk) return true;
       q += len;
     }
     return false;
@@ -449,9 +544,9 @@ class finder {
 
   void match_at(std::size_t p, char32_t c, best& b) const {
     if (is_digit(c)) {
-      if (!is_digit(before(p))) at_digit(p, b);
+      at_digit(p, b);
     } else if (is_ascii_letter(c)) {
-      if (!word_char_before(p)) at_letter(p, b);
+      at_letter(p, b);
     } else if (is_dash(c) || is_plus(c)) {
       at_sign(p, b);
     } else if (c == '&') {
@@ -468,23 +563,47 @@ class finder {
   }
 
   // --- patterns at a digit ----------------------------------------------------------------------
+  // Every pattern that starts with digits is tried only where the character after the digits
+  // (or after the whole number) can go on with it: most numbers in text are followed by a word.
   void at_digit(std::size_t p, best& b) const {
-    email(p, b);
-    fixed_tokens(p, b);
-    hex(p, b);
-    datetime_range(p, b);
-    dates(p, b);
-    clock(p, b);
-    phone(p, b);
-    percent(p, b);
-    slash_pair(p, b);
-    arithmetic(p, b);
-    power(p, b);
-    dotted(p, b);
-    angle(p, b);
-    ordinal(p, b);
-    ranges(p, b);
-    plain_number(p, b);
+    const std::size_t run = digits_end(p);
+    const char32_t f = at(run);
+    const number n = read_number(p);
+    const char32_t g = at(n.end);
+    const char32_t h = at(skip_spaces(n.end));
+    const bool ascii_after = f < 0x80 && f != ' ';
+    if (ascii_after &&
+        (is_ascii_letter(f) || f == '@' || f == '.' || f == '_' || f == '%' || f == '+' || f == '-') &&
+        at_sign_within(p, 65))
+      email(p, b);
+    if ((f == 'M' || f == 'T' || is_dash(f)) && (at(p) == '3' || at(p) == '7' || at(p) == '9'))
+      fixed_tokens(p, b);
+    if (f == 'x' || f == 'X') hex(p, b);
+    if (f == U'月') datetime_range(p, b);
+    if (is_date_sep(f) || f == U'年' || f == U'月' || is_tilde(f)) dates(p, b);
+    if (is_colon(f) || is_colon(g)) clock(p, b);
+    const std::size_t label = label_end_before(p);
+    if (digit_of(at(p)) == 0 ||
+        (!is_word_char(f) && f != '.' && run - p <= 6 && any_word_before(label, phone_words)))
+      phone(p, b);
+    if (is_percent(g) || g == U'‰' || is_range_mark(h) || is_range_word(h)) percent(p, b);
+    if (is_slash(f)) slash_pair(p, b);
+    if (h < 0x80 ? std::strchr("+-*xX=/", static_cast<int>(h)) != nullptr && h != 0
+                 : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
+                    h == 0xFF1D))
+      arithmetic(p, b);
+    if (g == '^') power(p, b);
+    if (f == '.') dotted(p, b);
+    if (g == 0xB0) angle(p, b);
+    if (f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T')
+      ordinal(p, b);
+    if (is_range_mark(h) || is_range_word(h)) {
+      ranges(p, b);
+    } else if (std::size_t u = unit_word_end(n.end)) {  // 2樓-5樓
+      const char32_t after_unit = at(skip_spaces(u));
+      if (is_range_mark(after_unit) || is_range_word(after_unit)) ranges(p, b);
+    }
+    plain_number(p, n, label, b);
   }
 
   void hex(std::size_t p, best& b) const {
@@ -741,7 +860,7 @@ class finder {
       number sec = read_int(next(m.end), 2);
       if (sec && sec.digits == 2 && sec.value <= 59 && is_point(at(sec.end)) && is_digit(at(next(sec.end)))) {
         number frac = read_int(next(sec.end), 3);
-        if (!frac || is_digit(at(frac.end)) || is_point(at(frac.end))) return;
+        if (!frac || is_digit(at(frac.end)) || decimal_at(frac.end)) return;
         std::size_t e = frac.end;
         std::size_t r = skip_spaces(e);
         const bool paren = is_open_paren(at(r));
@@ -785,7 +904,7 @@ class finder {
     unsigned digits = 0, groups = 0;
     std::size_t q = p, end = 0;
     char32_t sep = 0;
-    while (true) {
+    while (groups < 6) {  // no telephone number has more groups; a bounded look keeps the walk linear
       number g = read_int(q, 10);
       if (!g) break;
       digits += g.digits;
@@ -821,7 +940,7 @@ class finder {
     std::size_t q = next(p);
     unsigned digits = 0, groups = 0;
     std::size_t end = 0;
-    while (true) {
+    while (groups < 6) {
       number g = read_int(q, 4);
       if (!g) break;
       digits += g.digits;
@@ -869,7 +988,9 @@ class finder {
     if (!n) return;
     std::size_t q = n.end, end = 0;
     bool equals = false, operation = false;
-    while (true) {
+    // At most 16 operations: a longer chain (1-1-1-...) is no expression, and a bounded look
+    // keeps the walk linear where such a chain is tried at each of its numbers.
+    for (int ops = 0; ops < 16; ++ops) {
       std::size_t o = skip_spaces(q);
       const char32_t c = at(o);
       const bool times = c == 'x' || c == 'X' || c == '*' || c == 0xD7 || c == 0xFF0A;
@@ -986,16 +1107,14 @@ class finder {
     b.offer(tail ? tail : e, two_three ? reading::range_two_three : reading::range);
   }
 
-  void plain_number(std::size_t p, best& b) const {
-    number n = read_number(p);
-    if (!n) return;
+  // `label`: the position a label word before the number would end at (label_end_before).
+  void plain_number(std::size_t p, const number& n, std::size_t label, best& b) const {
     std::size_t e = n.end;
     if (at(e) == U'折') return b.offer(next(e), reading::discount);
-    if (n.plain() && (n.leading_zero || any_word_before(label_end_before(p), id_words)))
-      return b.offer(e, reading::digits);
+    if (n.plain() && (n.leading_zero || any_word_before(label, id_words))) return b.offer(e, reading::digits);
     if (n.plain() && n.digits >= 9) return b.offer(e, reading::long_number);
     // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二).
-    if (n.lone_two() && before(p) != U'第' && e < size() && contains(measure_chars, at(e)) &&
+    if (n.lone_two() && before(p) != U'第' && e < size() && measure_chars.has(at(e)) &&
         at(next(e)) != U'級') {
       const std::size_t word = unit_word_end(e);
       e = word ? word : next(e);
@@ -1018,7 +1137,7 @@ class finder {
     percent(n, b);
     number a = read_number(n);
     std::size_t e = a.end;
-    if (a.lone_two() && contains(measure_chars, at(e))) {
+    if (a.lone_two() && measure_chars.has(at(e))) {
       const std::size_t word = unit_word_end(e);
       return b.offer(word ? word : next(e), reading::negative);
     }
@@ -1038,19 +1157,33 @@ class finder {
   }
 
   // --- patterns at a letter ---------------------------------------------------------------------
+  // As at a digit, the patterns are tried only where the word's letters and digits, and the
+  // character after them, allow: a plain word of letters is tried for a name and a numeral only.
   void at_letter(std::size_t p, best& b) const {
-    url(p, b);
-    email(p, b);
-    fixed_tokens(p, b);
-    money(p, p, b);
-    version_letter(p, b);
-    dotted_id(p, b);
-    label(p, b);
-    pages(p, b);
-    regnal(p, b);
-    roman_letters(p, b);
-    if (!is_ascii_letter(at(next(p)))) power_after(next(p), b);
-    code(p, b);
+    std::size_t w = p;
+    bool digit = false, upper_only = true;
+    while (w < size() && is_ascii_alnum(static_cast<unsigned char>(s_[w]))) {
+      digit = digit || is_ascii_digit(static_cast<unsigned char>(s_[w]));
+      upper_only = upper_only && is_upper(static_cast<unsigned char>(s_[w]));
+      ++w;
+    }
+    const char32_t f = at(w);
+    const bool punct = f == ':' || f == '.' || f == '@' || f == '&' || f == '+' || f == '#' || f == '\'' ||
+                       f == '-' || f == '_' || f == '%';
+    if (f == ':' || f == '.') url(p, b);
+    if (punct || digit) {
+      if (at_sign_within(p, 65)) email(p, b);
+      fixed_tokens(p, b);
+    }
+    if (upper_only && w - p <= 3) money(p, p, b);
+    if (digit && (at(p) == 'v' || at(p) == 'V')) version_letter(p, b);
+    if (w == p + 1 && f == '.') dotted_id(p, b);
+    if (f == '.') label(p, b);
+    if ((at(p) == 'P' || at(p) == 'p') && (digit || f == '.' || f == ' ')) pages(p, b);
+    if (f == ' ' && !digit && is_upper(at(p))) regnal(p, b);
+    if (upper_only && !digit) roman_letters(p, b);
+    if (w == p + 1 && f == '^') power_after(next(p), b);
+    if (digit || f == '-' || f == '.') code(p, b);
   }
 
   static bool url_char(char32_t c) {
@@ -1192,7 +1325,7 @@ class finder {
     }
     for (auto w : unit_words)
       if (std::size_t e = word_at(p, w)) return e;
-    return is_cjk_char(s_.substr(p, next(p) - p)) ? next(p) : 0;
+    return is_ideograph(at(p)) ? next(p) : 0;
   }
 
   // v1.2.3, V14.2.1.

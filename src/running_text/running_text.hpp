@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The only internal header of the library this folder uses: the strict UTF-8 check, the CJK test
-// the rules themselves use, and the recoverable fatal path.
+// The only internal header of the library this folder uses: the strict UTF-8 check and the
+// recoverable fatal path.
 #include "../core/core.hpp"
 #include "tnrules/normalize.hpp"
 #include "tnrules/rules.h"
