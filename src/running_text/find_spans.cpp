@@ -350,12 +350,20 @@ class finder {
     if (p > 0 && at(prev(p)) == ' ') p = prev(p);
     return p;
   }
-  template <std::size_t N>
-  bool any_word_before(std::size_t p, const std::array<std::u32string_view, N>& words) const {
+  // One of the words of the list ends at p (and, for a Latin word, a word starts there).
+  template <const auto& words>
+  bool any_word_before(std::size_t p) const {
     if (p == 0) return false;
     const unsigned char b = static_cast<unsigned char>(s_[p - 1]);
     if (b < 0x80 && !is_ascii_letter(b)) return false;  // no word ends in a digit or a sign
+    // The words' last characters, gathered once: most numbers follow none of them.
+    static constexpr auto lasts = [] {
+      std::array<char32_t, words.size()> a{};
+      for (std::size_t i = 0; i < words.size(); ++i) a[i] = words[i].back();
+      return a;
+    }();
     const char32_t last = before(p);
+    if (std::find(lasts.begin(), lasts.end(), last) == lasts.end()) return false;
     for (auto w : words)
       if (w.back() == last && word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
         return true;
@@ -580,11 +588,11 @@ class finder {
       fixed_tokens(p, b);
     if (f == 'x' || f == 'X') hex(p, b);
     if (f == U'月') datetime_range(p, b);
-    if (is_date_sep(f) || f == U'年' || f == U'月' || is_tilde(f)) dates(p, b);
+    if (is_date_sep(f) || f == U'年' || f == U'月' || is_tilde(f)) dates(p, f, n.digits, b);
     if (is_colon(f) || is_colon(g)) clock(p, b);
     const std::size_t label = label_end_before(p);
     if (digit_of(at(p)) == 0 ||
-        (!is_word_char(f) && f != '.' && run - p <= 6 && any_word_before(label, phone_words)))
+        (!is_word_char(f) && f != '.' && run - p <= 6 && any_word_before<phone_words>(label)))
       phone(p, b);
     if (is_percent(g) || g == U'‰' || is_range_mark(h) || is_range_word(h)) percent(p, b);
     if (is_slash(f)) slash_pair(p, b);
@@ -599,9 +607,15 @@ class finder {
       ordinal(p, b);
     if (is_range_mark(h) || is_range_word(h)) {
       ranges(p, b);
-    } else if (std::size_t u = unit_word_end(n.end)) {  // 2樓-5樓
-      const char32_t after_unit = at(skip_spaces(u));
-      if (is_range_mark(after_unit) || is_range_word(after_unit)) ranges(p, b);
+    } else if (g >= 0x4E00) {  // 2樓-5樓: a measure word and a range mark after it
+      const std::size_t g1 = next(n.end);
+      const char32_t a1 = at(g1), a2 = at(next(g1));
+      if (is_range_mark(a1) || is_range_word(a1) || is_range_mark(a2) || is_range_word(a2) || a1 == ' ' ||
+          a2 == ' ')
+        if (std::size_t u = unit_word_end(n.end)) {
+          const char32_t after_unit = at(skip_spaces(u));
+          if (is_range_mark(after_unit) || is_range_word(after_unit)) ranges(p, b);
+        }
     }
     plain_number(p, n, label, b);
   }
@@ -706,8 +720,13 @@ class finder {
     return skip_spaces(next(q));
   }
 
-  void dates(std::size_t p, best& b) const {
+  // `f`: the character after the digits at p, `digits`: how many there are.
+  void dates(std::size_t p, char32_t f, std::size_t digits, best& b) const {
     if (joined_before(p)) return;
+    if (f == U'年' || f == U'月') return date_zh(p, b);
+    if (digits == 4 && is_range_mark(f)) year_span(p, b);
+    if (digits == 4 && (is_slash(f) || is_dash(f))) year_month(p, b);
+    if (!is_date_sep(f)) return;
     if (std::size_t e = ymd(p)) {
       if (std::size_t w = weekday(e == size() || at(e) != ' ' ? e : e + 1)) {
         b.offer(w, reading::date_weekday);
@@ -716,9 +735,6 @@ class finder {
       }
       b.offer(e, reading::date);
     }
-    year_month(p, b);
-    date_zh(p, b);
-    year_span(p, b);
   }
 
   void year_month(std::size_t p, best& b) const {
@@ -872,7 +888,7 @@ class finder {
         return b.offer(e, reading::race_time);
       }
     }
-    const bool ratio_context = any_word_before(p, ratio_words) || before_p == U'比';
+    const bool ratio_context = any_word_before<ratio_words>(p) || before_p == U'比';
     if (std::size_t hm = ratio_context ? 0 : hour_minute(p)) {
       if (is_colon(at(hm))) {
         number sec = read_int(next(hm), 2);
@@ -931,7 +947,7 @@ class finder {
     // A short number after 撥打, 專線, 客服, ...: a service number.
     if (groups <= 1) {
       number n = read_int(p, 6);
-      if (n && n.digits >= 3 && !is_word_char(at(n.end)) && any_word_before(label_end_before(p), phone_words))
+      if (n && n.digits >= 3 && !is_word_char(at(n.end)) && any_word_before<phone_words>(label_end_before(p)))
         b.offer(n.end, reading::service_number);
     }
   }
@@ -1111,7 +1127,7 @@ class finder {
   void plain_number(std::size_t p, const number& n, std::size_t label, best& b) const {
     std::size_t e = n.end;
     if (at(e) == U'折') return b.offer(next(e), reading::discount);
-    if (n.plain() && (n.leading_zero || any_word_before(label, id_words))) return b.offer(e, reading::digits);
+    if (n.plain() && (n.leading_zero || any_word_before<id_words>(label))) return b.offer(e, reading::digits);
     if (n.plain() && n.digits >= 9) return b.offer(e, reading::long_number);
     // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二).
     if (n.lone_two() && before(p) != U'第' && e < size() && measure_chars.has(at(e)) &&
