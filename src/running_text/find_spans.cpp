@@ -210,6 +210,8 @@ constexpr std::u32string_view date_followers = U"起前後止到至開截出上�
 constexpr std::u32string_view weekday_chars = U"一二三四五六日天";
 constexpr std::u32string_view roman_context_after = U"世章卷集部冊篇期代屆幕季版";
 constexpr std::u32string_view address_chars = U"路街巷弄段道衖里鄰";
+constexpr std::u32string_view range_units_after_7_11 =
+    U"歲點月日號天人個年次時分秒倍成元度週周級名位樓層台期";
 
 // ---------------------------------------------------------------------------------------------
 
@@ -1118,6 +1120,10 @@ class finder {
       return b.offer(next(c.end), reading::house_number);
     if (is_dash(sep) && !(a.real < c.real)) return;  // a score or a difference: each number alone
     std::size_t tail = unit1 ? 0 : unit_word_end(e);
+    // 7-11 is the shop unless a word a range counts follows it (7-11歲, but 7-11門市).
+    if (tail && a.plain() && a.value == 7 && c.plain() && c.value == 11 && is_dash(sep) &&
+        !contains(range_units_after_7_11, at(e)) && tail == next(e))
+      tail = 0;
     const bool two_three = !unit1 && a.lone_two() && c.plain() && c.value == 3 && c.digits == 1 &&
                            is_range_word(sep) && tail && !contains(U"月號劑樓年日", at(e));
     b.offer(tail ? tail : e, two_three ? reading::range_two_three : reading::range);
@@ -1285,9 +1291,10 @@ class finder {
       const std::size_t e = p + t.text.size();
       const char32_t after = at(e);
       if (is_word_char(after) || (t.text.back() == '+' && after == '+') || after == '#') continue;
-      // 7-11 before a measure word is a range (7-11歲), not the shop.
-      if (t.what == reading::store_name &&
-          (unit_word_end(e) || is_percent(after) || after == 0xB0 || is_point(after)))
+      // 7-11 before a word a range of numbers counts is a range (7-11歲, 7-11點), not the shop
+      // (7-11門市, 7-11店).
+      if (t.what == reading::store_name && (contains(range_units_after_7_11, after) || is_percent(after) ||
+                                            after == 0xB0 || is_point(after) || unit_word_end(e) > next(e)))
         continue;
       b.offer(e, t.what);
     }

@@ -70,7 +70,6 @@ constexpr std::array<reading_info, static_cast<std::size_t>(reading::count_)> re
     {"code",           {"N2SSTF_LD", 1}, {"N2SWND", 2}},     // numbers of one or two digits
     {"label",          {"EAWWON", 1},    {"EAWWON", 1}},
     {"number",         {"N2SWND", 1},    {"N2SWND", 2}},
-    {"number",         {"NWMSFW", 1},    no_english},     // 2年級
     {"number",         {"NWMSFW", 1},    no_english},     // 85折
     {"number",         {"NWMSFW", 1},    {"CMFSFW", 2}},  // -5
     {"number",         {"CFTSFW", 1},    {"CMFSFW", 2}},  // -2 with no measure word

@@ -75,7 +75,6 @@ enum class reading : std::uint8_t {
   code_short,
   label,
   number,
-  number_measure,
   discount,
   negative,
   negative_two,
