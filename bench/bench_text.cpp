@@ -243,8 +243,8 @@ const std::vector<found>& found_spans() {
 void bm_normalize(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& l : corpus()) benchmark::DoNotOptimize(tnrules::normalize(l));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpus_bytes()));
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * corpus().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(corpus_bytes()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(corpus().size()));
 }
 BENCHMARK(bm_normalize)->Name("text/normalize");
 
@@ -256,8 +256,9 @@ void bm_find(benchmark::State& state) {
       tnrules::running_text::find_spans(l, tnrules::language::automatic, spans);
       benchmark::DoNotOptimize(spans.data());
     }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpus_bytes()));
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * found_spans().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(corpus_bytes()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(found_spans().size()));
 }
 BENCHMARK(bm_find)->Name("text/find_spans");
 
@@ -265,7 +266,7 @@ BENCHMARK(bm_find)->Name("text/find_spans");
 void bm_check(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& l : corpus()) benchmark::DoNotOptimize(tnrules::utf8_invalid_offset(l));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpus_bytes()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(corpus_bytes()));
 }
 BENCHMARK(bm_check)->Name("text/check_utf8");
 
@@ -283,8 +284,9 @@ void bm_rules(benchmark::State& state) {
       f.rule->handler(f.span.c_str(), buf.data(), f.variant);
       benchmark::DoNotOptimize(buf.data());
     }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * corpus_bytes()));
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * found_spans().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(corpus_bytes()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(found_spans().size()));
   state.counters["span_bytes"] = static_cast<double>(span_bytes);
 }
 BENCHMARK(bm_rules)->Name("text/rules_on_spans");
@@ -305,7 +307,7 @@ std::string long_line(std::size_t size) {
 void bm_scaling(benchmark::State& state) {
   const std::string line = long_line(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(tnrules::normalize(line));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(line.size()));
   state.counters["ns_per_byte"] =
       benchmark::Counter(static_cast<double>(line.size()),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -324,7 +326,7 @@ void bm_chains(benchmark::State& state) {
     line += ' ';
   }
   for (auto _ : state) benchmark::DoNotOptimize(tnrules::normalize(line));
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(line.size()));
   state.counters["ns_per_byte"] =
       benchmark::Counter(static_cast<double>(line.size()),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
