@@ -1,5 +1,4 @@
-// Running text through its interfaces: bad text and bad spans reported with their offsets, spans
-// chosen by the host, the C function and its capacity, and a failing rule that ends nothing.
+// Running text through its interfaces: errors and offsets, host spans, the C function, threads.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,5 +1,4 @@
-// Running text: Mandarin or English by the words around a span, a forced language, and the
-// spacing of English readings.
+// Running text: the language of each span, the option that forces it, and English spacing.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,5 +1,5 @@
-// Helpers for the running-text tests: a call on a fresh thread (whose generator starts at 1, so
-// the drawn day and weekday words are fixed), and the text of a tagged span.
+// Helpers for the running-text tests: calls on a fresh thread, the text of a tagged span.
+// A fresh thread's generator starts at 1, so the day and weekday words drawn there are fixed.
 #pragma once
 
 #include <string>
