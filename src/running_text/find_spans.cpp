@@ -192,9 +192,9 @@ constexpr std::array<std::string_view, 40> regnal_names = {
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
-constexpr std::array<std::u32string_view, 18> id_words = {
-    U"編號",   U"號碼", U"代碼", U"序號",     U"帳號", U"單號", U"代號", U"統編", U"密碼",
-    U"驗證碼", U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"ID",   U"No"};
+constexpr std::array<std::u32string_view, 19> id_words = {
+    U"編號", U"號碼", U"代碼",     U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼",
+    U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID",   U"No"};
 constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
 // Words before a time of day's second end (上午9:00至下午5:00).
@@ -449,7 +449,7 @@ class finder {
     return is_digit(c) || is_ascii_letter(c) || is_dash(c) || is_plus(c) || c == '&' || is_roman_char(c) ||
            is_open_paren(c) || c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 ||
            c == 0xA3 || c == 0x20AC || c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 ||
-           c == 0x20B9;
+           c == 0x20B9 || (c >= 0xFF21 && c <= 0xFF3A);  // ＮＴ＄
   }
 
   // Notes the character at p for the language of later spans; returns the next position.
@@ -568,7 +568,7 @@ class finder {
       while (q < size() && is_roman_char(at(q))) q = next(q);
       b.offer(q, reading::roman);
     } else {
-      money(p, p, b);
+      money(p, b);
     }
   }
 
@@ -1133,7 +1133,10 @@ class finder {
   void plain_number(std::size_t p, const number& n, std::size_t label, best& b) const {
     std::size_t e = n.end;
     if (at(e) == U'折') return b.offer(next(e), reading::discount);
-    if (n.plain() && (n.leading_zero || any_word_before<id_words>(label))) return b.offer(e, reading::digits);
+    // Digit by digit: a leading zero, a label before it, or an extension after a number (…6789#123).
+    const bool extension = p >= 2 && s_[p - 1] == '#' && is_digit(before(p - 1));
+    if (n.plain() && (n.leading_zero || extension || any_word_before<id_words>(label)))
+      return b.offer(e, reading::digits);
     if (n.plain() && n.digits >= 9) return b.offer(e, reading::long_number);
     // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二).
     if (n.lone_two() && before(p) != U'第' && e < size() && measure_chars.has(at(e)) &&
@@ -1197,7 +1200,7 @@ class finder {
       if (at_sign_within(p, 65)) email(p, b);
       fixed_tokens(p, b);
     }
-    if (upper_only && w - p <= 3) money(p, p, b);
+    if (upper_only && w - p <= 3) money(p, b);
     if (digit && (at(p) == 'v' || at(p) == 'V')) version_letter(p, b);
     if (w == p + 1 && f == '.') dotted_id(p, b);
     if (f == '.') label(p, b);
@@ -1301,11 +1304,12 @@ class finder {
   }
 
   // Money: NT$1,200, US$5, $500, €3, £2, a range of two amounts, a price per unit ($30/m2).
-  // `p` is the start of the span, at a currency code or its symbol.
-  void money(std::size_t p, std::size_t q, best& b) const {
+  // `q` is the start of the span, at a currency code or its symbol.
+  void money(std::size_t q, best& b) const {
     bool code = false;
-    while (is_upper(at(q)) && q - p < 3) {
-      ++q;
+    for (int letters = 0; letters < 3 && (is_upper(at(q)) || (at(q) >= 0xFF21 && at(q) <= 0xFF3A));
+         ++letters) {
+      q = next(q);
       code = true;
     }
     const std::size_t sym = q;
