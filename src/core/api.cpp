@@ -26,9 +26,9 @@ static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
 
 }  // namespace
 
-std::span<const rule_info> rules() { return rule_infos; }
+rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
 
-const char* version() { return TNRULES_VERSION; }
+const char* version() { return TNRULES_VERSION_STRING; }
 
 std::string read(std::string_view code, std::string_view span, int variant) {
   const rule_entry* entry = tnrules_find_rule(std::string(code).c_str());
