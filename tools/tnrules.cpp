@@ -15,7 +15,9 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 // clang-format off
 #include <windows.h>
@@ -117,15 +119,15 @@ bool known_code(std::string_view code) {
 // "; did you mean A or B?" for the codes one edit from `code` (or the same but for case), then
 // where the codes are listed.
 std::string unknown_code_hint(std::string_view code) {
-  std::vector<const char*> near;
+  std::vector<const char*> close_codes;
   for (const auto& r : tnrules::rules())
-    if (near.size() < 5 && one_edit_apart(code, r.code)) near.push_back(r.code);
+    if (close_codes.size() < 5 && one_edit_apart(code, r.code)) close_codes.push_back(r.code);
   std::string hint;
-  for (std::size_t i = 0; i < near.size(); ++i) {
-    hint += i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ";
-    hint += near[i];
+  for (std::size_t i = 0; i < close_codes.size(); ++i) {
+    hint += i == 0 ? "; did you mean " : i + 1 == close_codes.size() ? " or " : ", ";
+    hint += close_codes[i];
   }
-  if (!near.empty()) hint += '?';
+  if (!close_codes.empty()) hint += '?';
   return hint + " (tnrules --list lists the rules)";
 }
 
@@ -317,7 +319,8 @@ bool read_batch_line(std::string_view l, std::string& out, line_error& err) {
 // Writes a reading as one batch output line, with \n, \r and \ escaped; `scratch` holds the
 // escaped form when one is needed.
 void write_batch_reading(std::string& reading, std::string& scratch) {
-  if (std::none_of(reading.begin(), reading.end(), [](char c) { return c == '\\' || c == '\n' || c == '\r'; })) {
+  if (std::none_of(reading.begin(), reading.end(),
+                   [](char c) { return c == '\\' || c == '\n' || c == '\r'; })) {
     reading.push_back('\n');
     write_out(reading);
     return;

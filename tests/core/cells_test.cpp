@@ -122,7 +122,8 @@ TEST(Conversions, ParseDecimalValue) {
 TEST(Conversions, ParseDecimalValueIgnoresTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr)  // the last is Windows' name
     GTEST_SKIP() << "no locale with a decimal comma installed";
   EXPECT_EQ(parse_decimal_value("2.5"), 2.5f);
   std::setlocale(LC_NUMERIC, saved.c_str());

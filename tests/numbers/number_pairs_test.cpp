@@ -106,7 +106,8 @@ TEST(NFSNFS, HugeNumbersCompareWithoutOverflow) {
 TEST(NFSNFS, ValuesDoNotDependOnTheLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr)  // the last is Windows' name
     GTEST_SKIP() << "no locale with a decimal comma";
   expect_cases({{"NFSNFS", 1, "1.5-2.5", "一點五到二點五"}, {"NFSNFS", 1, "3.5-1.2", "三點五減一點二"}});
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -114,6 +114,14 @@ TEST(Cli, ReadsOneSpan) {
   EXPECT_EQ(r.out, "\n");
 }
 
+TEST(Cli, ArgumentsAreUtf8) {  // on Windows too, where they come from the wide command line
+  auto r = run_cli({"NTISFW", "０９１２"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "零九一二\n");
+  r = run_cli({"MSTSFW", "中文 \"引號\" \\ end\\"});
+  EXPECT_EQ(r.out, "中文 \"引號\" \\ end\\\n");
+}
+
 TEST(Cli, BadInputAndUsageErrors) {
   auto r = run_cli({"NOSUCH", "1"});
   EXPECT_EQ(r.status, 1);
