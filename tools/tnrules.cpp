@@ -226,8 +226,10 @@ int read_one_span(const options& o) {
       std::fprintf(stderr, "tnrules: cannot read standard input: %s\n", std::strerror(errno));
       return 1;
     }
-    if (!span.empty() && span.back() == '\n') span.pop_back();
-    if (!span.empty() && span.back() == '\r') span.pop_back();
+    if (!span.empty() && span.back() == '\n') {
+      span.pop_back();
+      if (!span.empty() && span.back() == '\r') span.pop_back();
+    }
   }
   try {
     std::string out = tnrules::read(code, span, o.variant);

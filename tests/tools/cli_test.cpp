@@ -291,6 +291,8 @@ TEST(Cli, ASpanFromStandardInput) {
   EXPECT_EQ(r.out, "一二\n");
   r = run_cli({"MSTSFW", "-"}, "ab\n\n");  // copies its span: the second newline is the span's
   EXPECT_EQ(r.out, "ab\n\n");
+  r = run_cli({"MSTSFW", "-"}, "ab\r");  // a carriage return alone is no line end
+  EXPECT_EQ(r.out, "ab\r\n");
   r = run_cli({"NTISFW", "-"}, "1\x80");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.err.find("byte offset 1"), std::string::npos) << r.err;
