@@ -161,7 +161,7 @@ std::string call(const rule_entry& e, const std::string& span, int variant, std:
                  std::vector<char>& buf) {
   std::size_t cap = tnrules_output_capacity(span.size()) + prefix.size();
   if (buf.size() < cap) buf.resize(cap);
-  std::memcpy(buf.data(), prefix.data(), prefix.size());
+  prefix.copy(buf.data(), prefix.size());  // memcpy may not take the null data of an empty view
   buf[prefix.size()] = '\0';
   try {
     tnrules::recover_scope recover;
