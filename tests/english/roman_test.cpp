@@ -23,8 +23,8 @@ std::string decimal(std::string_view text) {
   return out;
 }
 
-// The full-width form of an ASCII letter string.
-std::string full_width(std::string_view ascii) {
+// The full-width form of an ASCII letter string (for the ICU cross-check).
+[[maybe_unused]] std::string full_width(std::string_view ascii) {
   std::string s;
   for (char c : ascii) {
     char32_t cp = c >= 'a' && c <= 'z' ? U'\uFF41' + static_cast<char32_t>(c - 'a')
