@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.hpp"
+#include "core/convert.hpp"
+#include "core/out.hpp"
 #include "numbers/numbers.hpp"
 #include "tnrules/rules.h"
 #include "tnrules/tnrules.hpp"

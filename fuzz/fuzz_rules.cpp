@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.hpp"
+#include "core/fatal.hpp"
+#include "core/random.hpp"
 #include "tnrules/rules.h"
 
 namespace {

@@ -23,11 +23,7 @@
 #include <thread>
 #include <vector>
 
-#if __has_include("core/fatal.hpp")
 #include "core/fatal.hpp"
-#else
-#include "core/core.hpp"
-#endif
 #include "tnrules/rules.h"
 
 namespace {

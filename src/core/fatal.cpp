@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core.hpp"
+#include "fatal.hpp"
 
 namespace tnrules {
 

@@ -2,7 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core.hpp"
+#include "fatal.hpp"
+#include "utf8.hpp"
 
 namespace tnrules {
 

@@ -2,8 +2,13 @@
 // the other date rules share.
 #include <string>
 
-#include "../numbers/numbers.hpp"
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/random.hpp"
+#include "../core/utf8.hpp"
 #include "dates.hpp"
+#include "../numbers/numbers.hpp"
 
 namespace tnrules {
 

@@ -2,7 +2,11 @@
 // month-first dates (FFDFCD) and dates already written with 年 月 日 (YMOMDT).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "dates.hpp"
+#include "../numbers/numbers.hpp"
 
 namespace tnrules {
 
@@ -102,7 +106,7 @@ void YMOMDT(std::string_view in, Out out, int variant) {
     NESWND(in, out, 2);
     return;
   }
-  read_each_run(in, out, is_digit_cell, [out, variant](std::string_view run, const char_cell& stop) {
+  read_each_run(in, out, [](const char_cell& c) { return is_digit_cell(c); }, [out, variant](std::string_view run, const char_cell& stop) {
     if (stop == "年")
       NTISFW(run, out.end(), variant);  // years are read digit by digit
     else

@@ -1,6 +1,9 @@
 // Ranges of two dates joined by a dash or a tilde, read with 到 between the two ends.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "dates.hpp"
 
 namespace tnrules {

@@ -3,8 +3,11 @@
 #include <array>
 #include <string>
 
-#include "../numbers/numbers.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "english.hpp"
+#include "../numbers/numbers.hpp"
 
 namespace tnrules {
 

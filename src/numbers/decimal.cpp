@@ -2,6 +2,9 @@
 // fraction digit by digit; read_decimal_en is its English form.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {

@@ -2,6 +2,9 @@
 // one walk and differ in what makes up a number and how it is read.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {
@@ -11,8 +14,6 @@ namespace {
 bool is_number_cell(const char_cell& c) {
   return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
 }
-
-bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
 
 // Walks the text: characters outside numbers go to `copy`, and each number, with the character
 // that stopped it (empty at the end of the text), goes to `number`.
@@ -95,7 +96,7 @@ void N2IWND(std::string_view in, Out out, int variant) {
     return;
   }
   walk_numbers(
-      in, is_digit_cell, [&](const char_cell& c) { out.append(c.view()); },
+      in, [](const char_cell& c) { return is_digit_cell(c); }, [&](const char_cell& c) { out.append(c.view()); },
       [&](std::string_view number, const char_cell& stop) {
         NTISFW(number, out.end(), variant);
         out.append(stop.view());

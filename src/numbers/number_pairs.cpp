@@ -2,6 +2,10 @@
 // joined by the dash; a few aircraft and shop designations are read as codes.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 #include "pairs.hpp"
 

@@ -1,12 +1,16 @@
-// Internal interface of the number readers: what the other folders may call besides the rules.
+// The number readers: their rules, the word tables and the readers the other families may call.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/out.hpp"
 
 namespace tnrules {
+
+// The rules of the family.
+#define TNRULES_DECLARE_numbers TNRULES_DECLARE_RULE
+#include "../declare_rules.hpp"
 
 // Mandarin digit words, indexed by value. 2 is always 二 here; 兩 belongs to the cardinal.
 inline constexpr std::array<std::string_view, 10> zh_digit_words = {"零", "一", "二", "三", "四",

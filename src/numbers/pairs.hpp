@@ -3,7 +3,9 @@
 
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 
 namespace tnrules {
 

@@ -2,6 +2,10 @@
 // number (NFNLT3, NFNLT4, NINB4I, SFWFSC) or per side of the first dash (NNLIRW, NILNRW).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 #include "pairs.hpp"
 

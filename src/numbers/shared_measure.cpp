@@ -3,14 +3,16 @@
 // four-digit number before 年 reads as a year.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 #include "pairs.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_digit_cell(std::string_view cell) { return digit_value(cell) >= 0; }
 
 // The facts about the whole span that the reading of a 2 depends on.
 struct span_facts {

@@ -3,8 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/pairs.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 

@@ -2,7 +2,12 @@
 // a:b as the reading of a, 比, the reading of b.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 

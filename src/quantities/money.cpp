@@ -3,8 +3,13 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../english/english.hpp"
-#include "money.hpp"
+#include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 

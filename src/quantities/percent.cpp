@@ -3,7 +3,11 @@
 // The percent or per-mille sign is never read.
 #include <string>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/pairs.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 

@@ -2,8 +2,12 @@
 // RWPOST (a range with a label, such as 第3-第5章 or Chapter 3 - 5).
 #include <string>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 

@@ -3,9 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../english/english.hpp"
+#include "text.hpp"
 
 namespace tnrules {
+
+namespace {
 
 // The character whose code point the decimal digits of the span name, in UTF-8 (empty for code
 // point 0). A value that is no Unicode scalar value (above U+10FFFF, or a surrogate, which has
@@ -20,6 +27,8 @@ std::string decode_char_reference(std::string_view span) {
   if (value != 0) append_utf8(character, static_cast<char32_t>(value));
   return character;
 }
+
+}  // namespace
 
 void HICTU8(std::string_view in, Out out, int /*variant*/) { out.assign(decode_char_reference(in)); }
 

@@ -2,7 +2,12 @@
 // ranges (3-5樓), year spans (2019-2020年), quantity ranges (5~10公斤) and differences (5-3).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 

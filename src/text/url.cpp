@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
@@ -28,8 +31,6 @@ constexpr std::array<url_symbol, 8> url_symbol_words = {{
     {underscore_cells, "底線"},
     {colon_cells, "冒號"},
 }};
-
-bool is_digit_cell(std::string_view cell) { return in_cells(cell, digit_cells); }
 
 // 0..15 for 0-9 and upper-case A-F, ASCII or full-width; -1 for anything else (lower case
 // included: escapes are written with upper-case hexadecimal).

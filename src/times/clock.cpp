@@ -1,6 +1,11 @@
 // Clock times and clock-style durations written with colons: HMTSFW (hour:minute), THMSSF
 // (minutes:seconds), THCMCS (hour:minute:second) and TTFHSF (the fixed 二十四小時).
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "times.hpp"
 
 namespace tnrules {
 

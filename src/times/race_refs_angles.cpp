@@ -1,6 +1,10 @@
 // Colon- and symbol-separated numbers that are not clock times: CRTSFW (race times with a
 // difference), N2SCAC (chapter-and-verse references) and MASAFW (degrees, minutes, seconds).
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "times.hpp"
 
 namespace tnrules {
 

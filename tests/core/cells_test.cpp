@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/core.hpp"
+#include "core/cells.hpp"
+#include "core/convert.hpp"
+#include "core/utf8.hpp"
 
 using namespace tnrules;
 

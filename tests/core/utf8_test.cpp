@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/core.hpp"
+#include "core/fatal.hpp"
+#include "core/random.hpp"
+#include "core/utf8.hpp"
 #include "support/rule_test.hpp"
 
 using namespace tnrules;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "core/utf8.hpp"
 #include "english/english.hpp"
 #include "support/rule_test.hpp"
 

@@ -1,10 +1,17 @@
-// The C table of rules: each entry's handler is a thin adapter over the rule's C++ function.
+// The C table of rules, generated from the manifest: each entry's handler is a thin adapter over
+// the rule's C++ function.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-#include "core.hpp"
+#include "../core/out.hpp"
+#include "../dates/dates.hpp"
+#include "../english/english.hpp"
+#include "../numbers/numbers.hpp"
+#include "../quantities/quantities.hpp"
+#include "../text/text.hpp"
+#include "../times/times.hpp"
 #include "tnrules/rules.h"
 
 namespace {
@@ -25,8 +32,8 @@ void adapt(const char* input, char* output, int32_t variant) {
 extern "C" {
 
 const rule_entry rule_table[TNRULES_RULE_COUNT] = {
-#define TNRULES_RULE(code, description) {#code, &adapt<&tnrules::code>},
-#include "rules.def"
+#define TNRULES_RULE(code, ...) {#code, &adapt<&tnrules::code>},
+#include "../rules.def"
 #undef TNRULES_RULE
 };
 
