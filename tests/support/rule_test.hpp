@@ -16,7 +16,8 @@ namespace tnrules_test {
 std::string run_rule(std::string_view code, std::string_view input, int variant = 1, std::string_view prefix = {});
 
 // The same on a new thread, whose generator starts at state 1.
-std::string run_rule_fresh(std::string_view code, std::string_view input, int variant = 1);
+std::string run_rule_fresh(std::string_view code, std::string_view input, int variant = 1,
+                           std::string_view prefix = {});
 
 // Runs `fn` in a child process; returns what it printed on standard output and its exit code.
 struct child_result {

@@ -1,3 +1,4 @@
+// The C table (order, lookup, capacity, text already in the buffer) and the C++ API over it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -53,6 +54,11 @@ TEST(RuleTable, OutputCapacity) {
 }
 
 TEST(RuleTable, AppendingRuleWritesAfterWhatTheBufferHolds) {
+  // N2SWND appends: the adapter hands the rule what the buffer holds, and the reading follows it.
+  EXPECT_EQ(tnrules_test::run_rule("N2SWND", "12", 1, "xy"), "xy十二");
+}
+
+TEST(RuleTable, ReplacingRuleWritesOverWhatTheBufferHolds) {
   // NTISFW empties its output, so text already in the buffer is replaced.
   EXPECT_EQ(tnrules_test::run_rule("NTISFW", "12", 1, "xy"), "一二");
 }
@@ -77,16 +83,18 @@ TEST(CppApi, ReadsThroughTheRuleAndRejectsBadInput) {
   EXPECT_EQ(offset_of("NOSUCH", "1"), tnrules::error::npos);
   EXPECT_EQ(offset_of(std::string_view("NTISFW\0", 7), "1"), tnrules::error::npos);
 
-  try {
-    tnrules::read("NOSUCH", "1");
-  } catch (const tnrules::error& e) {
-    EXPECT_STREQ(e.what(), "unknown rule code \"NOSUCH\"");
-  }
-  try {
-    tnrules::read("NTISFW", "a\xFF");
-  } catch (const tnrules::error& e) {
-    EXPECT_STREQ(e.what(), "span is not valid UTF-8 at byte offset 1");
-  }
+  auto message_of = [](std::string_view code, std::string_view span) -> std::string {
+    try {
+      tnrules::read(code, span);
+    } catch (const tnrules::error& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no error for " << code;
+    return {};
+  };
+  EXPECT_EQ(message_of("NOSUCH", "1"), "unknown rule code \"NOSUCH\"");
+  EXPECT_EQ(message_of("NTISFW", "a\xFF"), "span is not valid UTF-8 at byte offset 1");
+  EXPECT_THROW(tnrules::read("NOSUCH", "1"), tnrules::error);
 }
 
 TEST(CppApi, EveryRuleRunsOnEmptyAndOrdinaryInput) {
