@@ -14,14 +14,12 @@ bool has_digit_char(std::string_view text) {
   return false;
 }
 
-bool has_decimal_point(std::string_view text) {
+bool has_cell(std::string_view text, cell_table table) {
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);)
-    if (in_cells(c, decimal_point_cells)) return true;
+    if (in_cells(c, table)) return true;
   return false;
 }
-
-bool is_open_bracket(std::string_view cell) { return in_cells(cell, open_bracket_cells); }
 
 bool is_cjk_char(std::string_view cell) {
   std::uint32_t v = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "../core/out.hpp"
+#include "../core/utf8.hpp"
 
 namespace tnrules {
 
@@ -34,11 +35,12 @@ void append_day_word(Out out);
 // Puts `cell` in place of the output's last character (at the start of an empty output).
 void replace_last_char(Out out, std::string_view cell);
 
-bool has_slash(std::string_view text);
-
 // Appends every character before the first digit and returns where that digit starts (the end
 // of the text when it holds none).
 std::size_t append_prefix(std::string_view text, Out out);
+// A day word written in the input, 日 or 號.
+inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
+
 // One of the Chinese digit words 零 to 九 (二, never 兩).
 bool is_zh_digit_char(std::string_view cell);
 

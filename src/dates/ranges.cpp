@@ -14,8 +14,6 @@ inline bool is_separator(const char_cell& c) {
   return in_cells(c, dash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, slash_cells);
 }
 
-inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
-
 // A range split at its separator: the first end, and the second (absent without a separator).
 struct range_ends {
   std::string_view first;

@@ -56,7 +56,7 @@ void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   std::size_t end = start;
   char_cell c;
   while (utf8_take_char(in, i, c) &&
-         (is_digit_cell(c) || in_cells(c, comma_cells) || in_cells(c, decimal_point_cells)))
+         is_number_cell(c))
     end = i;
   std::string_view number = in.substr(start, end - start);
   std::string_view tail = in.substr(end);

@@ -11,13 +11,6 @@
 
 namespace tnrules {
 
-bool has_comma(std::string_view text) {
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);)
-    if (in_cells(c, comma_cells)) return true;
-  return false;
-}
-
 namespace {
 
 bool is_aircraft_code(float a) { return a == 737.0f || a == 747.0f || a == 767.0f || a == 777.0f || a == 787.0f; }

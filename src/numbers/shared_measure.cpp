@@ -8,7 +8,7 @@
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
 #include "numbers.hpp"
-#include "pairs.hpp"
+#include "walk.hpp"
 
 namespace tnrules {
 

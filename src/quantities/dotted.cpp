@@ -8,7 +8,6 @@
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
-#include "../numbers/pairs.hpp"
 #include "quantities.hpp"
 
 namespace tnrules {
@@ -40,7 +39,7 @@ void COMPRO(std::string_view in, Out out, int variant) {
 void NTONPG(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
   auto [joint, after] =
-      find_first(in, [](const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); });
+      find_first(in, [](const char_cell& c) { return is_range_mark(c); });
   DPTSFW(in.substr(0, joint), out.end(), 1);
   // Without a dash or tilde the span is one number, read alone.
   if (joint == in.size()) return;
@@ -63,7 +62,7 @@ void DCSOIN(std::string_view in, Out out, int /*variant*/) {
 
 void SEMINS(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  auto [number_end, unused] = find_first(in, [](const char_cell& c) { return !is_number_cell(c.view()); });
+  auto [number_end, unused] = find_first(in, [](const char_cell& c) { return !is_number_cell(c); });
   (void)unused;
   const std::string_view number = in.substr(0, number_end);
   std::string digits;

@@ -78,7 +78,7 @@ void CMFSFW(std::string_view in, Out out, int variant) {
       char_cell d;
       std::size_t j = i;
       while (utf8_take_char(text, j, d) &&
-             (digit_value(d.view()) >= 0 || in_cells(d, comma_cells) || in_cells(d, decimal_point_cells))) {
+             is_number_cell(d)) {
         denominator.append(d.view());
         i = j;
       }

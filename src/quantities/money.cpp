@@ -159,7 +159,7 @@ void MMTDSF(std::string_view in, Out out, int variant) {
   char_cell c;
   std::size_t i = 0;
   for (std::size_t at = 0; utf8_take_char(in, i, c); at = i) {
-    const bool dash_or_tilde = in_cells(c, dash_cells) || in_cells(c, tilde_cells);
+    const bool dash_or_tilde = is_range_mark(c);
     if (!dash_or_tilde && c.view() != "到") continue;
     const std::size_t before = out.size();
     read_money_amount(in.substr(0, at), out, variant);

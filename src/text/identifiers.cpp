@@ -110,7 +110,7 @@ void EAWWON(std::string_view in, Out out, int /*variant*/) {
   if (begin != std::string_view::npos) {
     char_cell c;
     for (std::size_t i = begin; utf8_take_char(in, i, c);) {
-      if (!in_cells(c, digit_cells) && !in_cells(c, decimal_point_cells)) break;
+      if (!is_digit_or_point(c)) break;
       number.append(c.view());
     }
   }

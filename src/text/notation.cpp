@@ -35,7 +35,7 @@ void LATEXT(std::string_view in, Out out, int /*variant*/) {
   std::size_t number_start = none, before = 0, i = 0;
   char_cell c;
   while (before = i, utf8_take_char(in, i, c)) {
-    if (digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells)) {
+    if (is_digit_or_point(c)) {
       if (number_start == none) number_start = before;
       continue;
     }

@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> page_letter_cells = {"P", "p", "Ｐ", "ｐ"};
 
-bool is_range_mark(const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); }
-
 }  // namespace
 
 void PN2SFW(std::string_view in, Out out, int variant) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/cells.hpp"
 #include "dates/dates.hpp"
 #include "dates/date_test_support.hpp"
 #include "support/rule_test.hpp"

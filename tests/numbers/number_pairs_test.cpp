@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "numbers/pairs.hpp"
+#include "core/cells.hpp"
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
