@@ -1,5 +1,6 @@
 // Conversions of text: digits kept, characters folded to ASCII, spaces dropped, numbers parsed.
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -40,21 +41,42 @@ void keep_digits(std::string_view text, Out out) {
   out.resize(keep_digits_to(text, room));
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 2> apostrophe_cells = {"'", "\u2019"};
+constexpr std::array<std::string_view, 1> fullwidth_dollar_cells = {"\uFF04"};
+
+// The punctuation classes that fold to one ASCII character. Spaces are folded apart, since a
+// run of them folds to a single one.
+struct ascii_fold_row {
+  cell_table cells;
+  char ascii;
+};
+constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
+    {question_mark_cells, '?'},  {decimal_point_cells, '.'}, {dash_cells, '-'},
+    {slash_cells, '/'},          {hash_cells, '#'},          {colon_cells, ':'},
+    {plus_cells, '+'},           {tilde_cells, '~'},         {apostrophe_cells, '\''},
+    {ampersand_cells, '&'},      {equals_cells, '='},        {underscore_cells, '_'},
+    {at_sign_cells, '@'},        {open_bracket_cells, '('},  {close_bracket_cells, ')'},
+    {fullwidth_dollar_cells, '$'},
+}};
+
+}  // namespace
+
+char ascii_fold(std::string_view cell) {
+  const char c = ascii_form(cell);
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c;
+  for (const ascii_fold_row& row : ascii_folds)
+    if (in_cells(cell, row.cells)) return row.ascii;
+  return '\0';
+}
+
 void fold_number_chars(std::string_view text, Out out) {
   out.clear();
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    int d = digit_value(c.view());
-    if (d >= 0)
-      out.push_back(static_cast<char>('0' + d));
-    else if (in_cells(c, decimal_point_cells))
-      out.push_back('.');
-    else if (in_cells(c, slash_cells))
-      out.push_back('/');
-    else if (in_cells(c, dash_cells))
-      out.push_back('-');
-    else if (in_cells(c, tilde_cells))
-      out.push_back('~');
+    const char a = ascii_fold(c.view());
+    if ((a >= '0' && a <= '9') || a == '.' || a == '/' || a == '-' || a == '~') out.push_back(a);
   }
 }
 
@@ -62,60 +84,21 @@ void fold_to_ascii(std::string_view text, Out out, bool upper) {
   char_cell c, next;
   std::size_t i = 0;
   while (utf8_take_char(text, i, c)) {
-    std::size_t j = i;
-    utf8_take_char(text, j, next);  // look ahead without consuming
-    std::string_view v = c.view();
-    if (v.size() == 1 && ((v[0] >= 'a' && v[0] <= 'z') || (v[0] >= 'A' && v[0] <= 'Z'))) {
-      char ch = v[0];
-      if (upper && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-      out.push_back(ch);
-    } else if (v.size() == 3 && v[0] == '\xEF' && v[1] == '\xBD' && static_cast<unsigned char>(v[2]) >= 0x81 &&
-               static_cast<unsigned char>(v[2]) <= 0x9A) {
-      int pos = static_cast<unsigned char>(v[2]) - 0x81;
-      out.push_back(static_cast<char>((upper ? 'A' : 'a') + pos));
-    } else if (v.size() == 3 && v[0] == '\xEF' && v[1] == '\xBC' && static_cast<unsigned char>(v[2]) >= 0xA1 &&
-               static_cast<unsigned char>(v[2]) <= 0xBA) {
-      out.push_back(static_cast<char>('A' + (static_cast<unsigned char>(v[2]) - 0xA1)));
-    } else if (int d = digit_value(v); d >= 0) {
-      out.push_back(static_cast<char>('0' + d));
-    } else if (in_cells(v, space_cells) && !in_cells(next, space_cells)) {
-      // Only the last character of a run of spaces becomes " "; the others fall through.
-      out.push_back(' ');
-    } else if (in_cells(v, question_mark_cells)) {
-      out.push_back('?');
-    } else if (in_cells(v, decimal_point_cells)) {
-      out.push_back('.');
-    } else if (in_cells(v, dash_cells)) {
-      out.push_back('-');
-    } else if (in_cells(v, slash_cells)) {
-      out.push_back('/');
-    } else if (in_cells(v, hash_cells)) {
-      out.push_back('#');
-    } else if (in_cells(v, colon_cells)) {
-      out.push_back(':');
-    } else if (in_cells(v, plus_cells)) {
-      out.push_back('+');
-    } else if (in_cells(v, tilde_cells)) {
-      out.push_back('~');
-    } else if (v == "'" || v == "\u2019") {
-      out.push_back('\'');
-    } else if (in_cells(v, ampersand_cells)) {
-      out.push_back('&');
-    } else if (in_cells(v, equals_cells)) {
-      out.push_back('=');
-    } else if (in_cells(v, underscore_cells)) {
-      out.push_back('_');
-    } else if (in_cells(v, at_sign_cells)) {
-      out.push_back('@');
-    } else if (is_open_bracket(v)) {
-      out.push_back('(');
-    } else if (in_cells(v, close_bracket_cells)) {
-      out.push_back(')');
-    } else if (v == "\uFF04") {
-      out.push_back('$');
-    } else {
-      out.append(v);
+    if (in_cells(c, space_cells)) {
+      // Only the last character of a run of spaces becomes " "; the others stay as they are.
+      std::size_t j = i;
+      utf8_take_char(text, j, next);  // look ahead without consuming
+      if (in_cells(next, space_cells))
+        out.append(c.view());
+      else
+        out.push_back(' ');
+      continue;
     }
+    const char a = ascii_fold(c.view());
+    if (a == '\0')
+      out.append(c.view());
+    else
+      out.push_back(upper && a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a);
   }
 }
 

@@ -39,7 +39,11 @@ class digit_string {
 };
 // Empties `out`, then appends digits, "." "/" "-" "~" for the matching classes; drops the rest.
 void fold_number_chars(std::string_view text, Out out);
-// Appends an ASCII-folded copy of the text; letters upper-cased when `upper`.
+// The ASCII character a cell folds to: letters and digits of either width by their code, the
+// punctuation classes (points, dashes, slashes, brackets, ...) by a table; 0 when it has none.
+char ascii_fold(std::string_view cell);
+// Appends an ASCII-folded copy of the text: each character that folds is written as its ASCII
+// form (letters upper-cased when `upper`), a run of spaces ends in one " ", the rest is copied.
 void fold_to_ascii(std::string_view text, Out out, bool upper);
 // Removes every space_cells character from the string.
 void strip_spaces(std::string& text);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
@@ -128,11 +129,8 @@ void read_shorter_zh(std::string_view text, Out out) {
   read_cardinal_zh(text, cardinal, 1);
   std::string digits;
   NTISFW(text, digits, 0);
-  std::size_t i = 0;
-  char_cell first;
-  utf8_take_char(text, i, first);
   bool by_digits = true;
-  if (first != "0" && first != "０") {
+  if (!starts_with_digit(text, 0)) {
     // Equal lengths favour the cardinal only for two-character texts (十二 over 一二).
     by_digits = !(cardinal.size() < digits.size() ||
                   (cardinal.size() == digits.size() && utf8_char_count(text) == 2));

@@ -25,7 +25,7 @@ void read_numbers_zh(std::string_view in, Out out) {
       },
       [&](std::string_view number, const char_cell& stop, std::size_t) {
         if (stop == "之") after_zhi = true;
-        if (previous != "第" && (number == "2" || number == "２") && is_cjk_char(stop.view()) && !after_zhi) {
+        if (previous != "第" && digit_value(number) == 2 && is_cjk_char(stop.view()) && !after_zhi) {
           // The stop character is the measure word that decides between 兩 and 二.
           std::string measured(number);
           measured.append(stop.view());

@@ -94,7 +94,7 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
   std::string_view exponent = has_caret ? in.substr(i, c_length(in) - i) : std::string_view();
   while (!exponent.empty() && exponent.front() == ' ') exponent.remove_prefix(1);
   out.append("的");
-  if (exponent == "2" || exponent == "２") {
+  if (digit_value(exponent) == 2) {
     out.append("平方");
     return;
   }

@@ -136,13 +136,13 @@ void TN77SE(std::string_view in, Out out, int /*variant*/) {
   std::string digits;
   std::size_t i = 0;
   while (utf8_take_char(in, i, c)) {
-    if (c == "7" || c == "７") {
+    if (digit_value(c.view()) == 7) {
       // The store name takes every 1 and dash after the 7; the character that ends it is read
       // next on its own.
       for (;;) {
         const std::size_t at = i;
         if (!utf8_take_char(in, i, c)) break;
-        if (!(c == "1" || c == "１" || in_cells(c, dash_cells))) {
+        if (!(digit_value(c.view()) == 1 || in_cells(c, dash_cells))) {
           i = at;
           break;
         }

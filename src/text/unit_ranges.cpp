@@ -13,7 +13,7 @@ namespace tnrules {
 
 namespace {
 
-bool is_lone_two(std::string_view number) { return number == "2" || number == "２"; }
+bool is_lone_two(std::string_view number) { return digit_value(number) == 2; }
 
 enum class separator { none, dash, tilde, word };
 

@@ -43,7 +43,7 @@ void CRTSFW(std::string_view in, Out out, int variant) {
   }
 
   if (variant == 1) {
-    if (minutes == "2" || minutes == "２")
+    if (digit_value(minutes) == 2)
       out.append("兩");
     else
       N2SWND(minutes, out.end(), 1);
