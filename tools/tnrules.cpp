@@ -1,12 +1,12 @@
 // tnrules: read a span, or a batch of spans, with the library's rules.
+#include "tnrules/tnrules.hpp"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
-
-#include "tnrules/tnrules.hpp"
 
 namespace {
 
@@ -81,7 +81,8 @@ int run_batch(const char* path) {
     if (t2 == std::string_view::npos) return bad("expected CODE<TAB>VARIANT<TAB>SPAN");
     std::string_view code = l.substr(0, t1), var = l.substr(t1 + 1, t2 - t1 - 1), span = l.substr(t2 + 1);
     int variant = 0;
-    if (!parse_variant(var, variant)) return bad("bad variant \"" + std::string(var) + "\" at byte " + std::to_string(t1 + 1));
+    if (!parse_variant(var, variant))
+      return bad("bad variant \"" + std::string(var) + "\" at byte " + std::to_string(t1 + 1));
     try {
       out = tnrules::read(code, span, variant);
     } catch (const tnrules::error& e) {
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
     } else {
       return usage_error(("unknown option " + std::string(a)).c_str());
     }
-    if (!parse_variant(value, variant)) return usage_error(("bad variant \"" + std::string(value) + "\"").c_str());
+    if (!parse_variant(value, variant))
+      return usage_error(("bad variant \"" + std::string(value) + "\"").c_str());
   }
   if (argc - i != 2) return usage_error(argc - i < 2 ? "missing CODE or SPAN" : "too many arguments");
   try {

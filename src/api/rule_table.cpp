@@ -45,7 +45,8 @@ const rule_entry* tnrules_find_rule(const char* code) {
   static const auto sorted = [] {
     std::array<const rule_entry*, TNRULES_RULE_COUNT> s{};
     for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) s[i] = &rule_table[i];
-    std::sort(s.begin(), s.end(), [](const rule_entry* a, const rule_entry* b) { return std::strcmp(a->code, b->code) < 0; });
+    std::sort(s.begin(), s.end(),
+              [](const rule_entry* a, const rule_entry* b) { return std::strcmp(a->code, b->code) < 0; });
     return s;
   }();
   auto it = std::lower_bound(sorted.begin(), sorted.end(), code,

@@ -1,8 +1,9 @@
 // Tests on the shared character tables.
 
+#include "cells.hpp"
+
 #include <cstdint>
 
-#include "cells.hpp"
 #include "utf8.hpp"
 
 namespace tnrules {

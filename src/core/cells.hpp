@@ -14,9 +14,11 @@ namespace tnrules {
 using cell_table = std::span<const std::string_view>;
 
 // Row i is ASCII digit i for i < 10, full-width digit i - 10 otherwise.
+// clang-format off
 inline constexpr std::array<std::string_view, 20> digit_cells = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+// clang-format on
 inline constexpr std::array<std::string_view, 18> nonzero_digit_cells = {
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 inline constexpr std::array<std::string_view, 3> decimal_point_cells = {"．", "‧", "."};
@@ -36,10 +38,12 @@ inline constexpr std::array<std::string_view, 3> underscore_cells = {"_", "＿",
 inline constexpr std::array<std::string_view, 3> at_sign_cells = {"@", "＠", "﹫"};
 inline constexpr std::array<std::string_view, 3> hash_cells = {"#", "＃", "﹟"};
 // The two bracket tables are paired by index.
+// clang-format off
 inline constexpr std::array<std::string_view, 10> open_bracket_cells = {
     "(", "（", "﹙", "〔", "〈", "﹝", "「", "［", "『", "【"};
 inline constexpr std::array<std::string_view, 10> close_bracket_cells = {
     ")", "）", "﹚", "〕", "〉", "﹞", "」", "］", "』", "】"};
+// clang-format on
 
 // Index of the cell in the table, or -1.
 inline int cell_index(std::string_view cell, cell_table table) {
@@ -95,7 +99,9 @@ inline bool is_digit_or_point(const char_cell& cell) {
 }
 
 // A dash or a tilde: the marks that join the two ends of a range.
-inline bool is_range_mark(const char_cell& cell) { return in_cells(cell, dash_cells) || in_cells(cell, tilde_cells); }
+inline bool is_range_mark(const char_cell& cell) {
+  return in_cells(cell, dash_cells) || in_cells(cell, tilde_cells);
+}
 
 // Whether the text holds a character of the table.
 bool has_cell(std::string_view text, cell_table table);

@@ -1,12 +1,13 @@
 // Conversions of text: digits kept, characters folded to ASCII, spaces dropped, numbers parsed.
 
+#include "convert.hpp"
+
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
 
 #include "cells.hpp"
-#include "convert.hpp"
 #include "out.hpp"
 #include "utf8.hpp"
 
@@ -52,6 +53,7 @@ struct ascii_fold_row {
   cell_table cells;
   char ascii;
 };
+// clang-format off
 constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
     {question_mark_cells, '?'},  {decimal_point_cells, '.'}, {dash_cells, '-'},
     {slash_cells, '/'},          {hash_cells, '#'},          {colon_cells, ':'},
@@ -60,6 +62,7 @@ constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
     {at_sign_cells, '@'},        {open_bracket_cells, '('},  {close_bracket_cells, ')'},
     {fullwidth_dollar_cells, '$'},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -152,8 +155,11 @@ std::int32_t parse_int32(std::string_view text) {
     v = v * 10 + (text[i] - '0');
     if (v > limit) v = limit;  // saturated; keep scanning costs nothing more
   }
-  if (negative) return static_cast<std::int32_t>(-v < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : -v);
-  return static_cast<std::int32_t>(v > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : v);
+  if (negative)
+    return static_cast<std::int32_t>(
+        -v < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : -v);
+  return static_cast<std::int32_t>(
+      v > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : v);
 }
 
 }  // namespace tnrules

@@ -1,8 +1,8 @@
 // The generator the date rules draw their wording from: one state per thread, never seeded.
 
-#include <cstdint>
-
 #include "random.hpp"
+
+#include <cstdint>
 
 namespace tnrules {
 

@@ -1,9 +1,10 @@
 // UTF-8 stepping: the only code that interprets lead bytes.
+#include "utf8.hpp"
+
 #include <cstdio>
 #include <string>
 
 #include "fatal.hpp"
-#include "utf8.hpp"
 
 namespace tnrules {
 
@@ -46,7 +47,8 @@ int utf8_retreat(std::string_view text, std::size_t& index) {
     }
   }
   std::string_view whole = text.substr(0, c_length(text));
-  std::string msg = "line=\"" + std::string(whole) + "\", index=" + std::to_string(static_cast<int>(index)) + "\n";
+  std::string msg =
+      "line=\"" + std::string(whole) + "\", index=" + std::to_string(static_cast<int>(index)) + "\n";
   for (int k = 6; k >= 0; --k) {
     // Positions before byte 0 print as 0.
     int v = index >= static_cast<std::size_t>(k) ? static_cast<signed char>(byte_at(text, index - k)) : 0;
@@ -83,12 +85,12 @@ std::size_t utf8_invalid_offset(std::string_view text) {
       w = 2;
     } else if (b >= 0xE0 && b <= 0xEF) {
       w = 3;
-      if (b == 0xE0) lo = 0xA0;        // no overlong forms
-      if (b == 0xED) hi = 0x9F;        // no surrogates
+      if (b == 0xE0) lo = 0xA0;  // no overlong forms
+      if (b == 0xED) hi = 0x9F;  // no surrogates
     } else if (b >= 0xF0 && b <= 0xF4) {
       w = 4;
-      if (b == 0xF0) lo = 0x90;        // no overlong forms
-      if (b == 0xF4) hi = 0x8F;        // nothing above U+10FFFF
+      if (b == 0xF0) lo = 0x90;  // no overlong forms
+      if (b == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
     } else {
       return i;
     }

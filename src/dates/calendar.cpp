@@ -7,8 +7,8 @@
 #include "../core/out.hpp"
 #include "../core/random.hpp"
 #include "../core/utf8.hpp"
-#include "dates.hpp"
 #include "../numbers/numbers.hpp"
+#include "dates.hpp"
 
 namespace tnrules {
 

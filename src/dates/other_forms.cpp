@@ -5,9 +5,9 @@
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
 #include "../numbers/walk.hpp"
 #include "dates.hpp"
-#include "../numbers/numbers.hpp"
 
 namespace tnrules {
 

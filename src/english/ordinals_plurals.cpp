@@ -6,8 +6,8 @@
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
-#include "english.hpp"
 #include "../numbers/numbers.hpp"
+#include "english.hpp"
 
 namespace tnrules {
 
@@ -82,7 +82,8 @@ void to_plural_en(std::string_view word, Out out) {
   std::string_view u(upper);
   std::string plural(word);
 
-  if (ends_with(u, "X") || ends_with(u, "Z") || ends_with(u, "S") || ends_with(u, "SH") || ends_with(u, "CH")) {
+  if (ends_with(u, "X") || ends_with(u, "Z") || ends_with(u, "S") || ends_with(u, "SH") ||
+      ends_with(u, "CH")) {
     plural += "es";
   } else if (in_cells(u, plural_es_words)) {
     plural += "es";

@@ -55,9 +55,7 @@ void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   std::size_t i = start;
   std::size_t end = start;
   char_cell c;
-  while (utf8_take_char(in, i, c) &&
-         is_number_cell(c))
-    end = i;
+  while (utf8_take_char(in, i, c) && is_number_cell(c)) end = i;
   std::string_view number = in.substr(start, end - start);
   std::string_view tail = in.substr(end);
   std::string word(tail);

@@ -13,7 +13,9 @@ namespace tnrules {
 
 namespace {
 
-bool is_aircraft_code(float a) { return a == 737.0f || a == 747.0f || a == 767.0f || a == 777.0f || a == 787.0f; }
+bool is_aircraft_code(float a) {
+  return a == 737.0f || a == 747.0f || a == 767.0f || a == 777.0f || a == 787.0f;
+}
 
 }  // namespace
 

@@ -24,6 +24,7 @@ inline constexpr std::array<std::string_view, 12> zh_big_units = {"萬", "億", 
 
 // English number words. en_tens is indexed by the tens digit (2 to 9) and en_scales by the
 // position of a three-digit group counted from the right (1 for thousands); unused rows are empty.
+// clang-format off
 inline constexpr std::array<std::string_view, 20> en_small_numbers = {
     "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
     "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
@@ -32,6 +33,7 @@ inline constexpr std::array<std::string_view, 10> en_tens = {"",      "",      "
 inline constexpr std::array<std::string_view, 11> en_scales = {
     "",           "thousand",   "million",    "billion",   "trillion", "quadrillion",
     "quintillion", "sextillion", "septillion", "octillion", "nonillion"};
+// clang-format on
 
 // Reads the digits of the text as one whole number, replacing what `out` held. With variant 1 a
 // leading lone 2 group reads 兩.

@@ -38,8 +38,7 @@ void COMPRO(std::string_view in, Out out, int variant) {
 
 void NTONPG(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  auto [joint, after] =
-      find_first(in, [](const char_cell& c) { return is_range_mark(c); });
+  auto [joint, after] = find_first(in, [](const char_cell& c) { return is_range_mark(c); });
   DPTSFW(in.substr(0, joint), out.end(), 1);
   // Without a dash or tilde the span is one number, read alone.
   if (joint == in.size()) return;

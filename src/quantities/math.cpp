@@ -77,8 +77,7 @@ void CMFSFW(std::string_view in, Out out, int variant) {
       // The denominator runs over the digits, commas and points after the slash.
       char_cell d;
       std::size_t j = i;
-      while (utf8_take_char(text, j, d) &&
-             is_number_cell(d)) {
+      while (utf8_take_char(text, j, d) && is_number_cell(d)) {
         denominator.append(d.view());
         i = j;
       }

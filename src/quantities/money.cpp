@@ -16,9 +16,11 @@ namespace tnrules {
 namespace {
 
 // Searched in this order; the last one is two characters.
+// clang-format off
 constexpr std::array<std::string_view, 22> currency_symbols = {
     "$", "＄", "￥", "¥", "￡", "£", "€", "￠", "₩", "₫", "฿",
     "₱", "៛", "₹", "₨", "₦", "₵", "₡", "ლ", "ރ", "ரூ", "৳"};
+// clang-format on
 
 struct currency_code {
   std::string_view code;
@@ -41,6 +43,7 @@ struct currency_word {
   std::string_view en;
   std::string_view zh;
 };
+// clang-format off
 constexpr std::array<currency_word, 18> currency_words = {{
     {"￡", "pound", "鎊"},   {"£", "pound", "鎊"},     {"€", "euro", "歐元"},    {"￠", "cent", "分"},
     {"₩", "won", "韓元"},   {"₫", "dong", "越南盾"},  {"฿", "baht", "泰銖"},    {"₱", "peso", "披索"},
@@ -48,6 +51,7 @@ constexpr std::array<currency_word, 18> currency_words = {{
     {"₵", "cedi", "塞地"},  {"₡", "colon", "克朗"},   {"ლ", "lari", "拉里"},    {"ރ", "rufiyaa", "盧菲亞"},
     {"ரூ", "rupee", "盧比"}, {"৳", "taka", "塔卡"},
 }};
+// clang-format on
 
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 

@@ -90,9 +90,13 @@ void read_proportion(std::string_view in, Out out, int variant, prefix_kind kind
 
 }  // namespace
 
-void UAPPUN(std::string_view in, Out out, int variant) { read_proportion(in, out, variant, prefix_kind::percent); }
+void UAPPUN(std::string_view in, Out out, int variant) {
+  read_proportion(in, out, variant, prefix_kind::percent);
+}
 
-void UAPPMU(std::string_view in, Out out, int variant) { read_proportion(in, out, variant, prefix_kind::per_mille); }
+void UAPPMU(std::string_view in, Out out, int variant) {
+  read_proportion(in, out, variant, prefix_kind::per_mille);
+}
 
 void NPMMDP(std::string_view in, Out out, int variant) {
   parts p = take_apart(in, out, prefix_kind::linked);

@@ -126,7 +126,8 @@ void RWAPAS(std::string_view in, Out out, int variant) {
   const std::int64_t from = parse_int32(first_digits), to = parse_int32(second_digits);
   const std::int64_t diff = to - from;
   const std::size_t len = first_digits.size();
-  const bool range = from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
+  const bool range =
+      from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
 
   if (variant == 1) {
     N2IWND(first, out.end(), 1);

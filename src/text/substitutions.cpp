@@ -22,7 +22,8 @@ std::string decode_char_reference(std::string_view span) {
   keep_digits(span, digits);
   // Saturates far above U+10FFFF, so a long digit string is simply out of range.
   std::int32_t value = parse_int32(digits);
-  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::string(span.substr(0, c_length(span)));
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return std::string(span.substr(0, c_length(span)));
   std::string character;
   if (value != 0) append_utf8(character, static_cast<char32_t>(value));
   return character;

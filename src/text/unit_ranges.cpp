@@ -28,15 +28,15 @@ enum class separator { none, dash, tilde, word };
 
 // The parts of the span as written.
 struct unit_range {
-  std::string_view prefix;      // everything before the first digit
-  std::string first;            // the first number (spaces dropped when a unit follows it)
-  std::string first_unit;       // from the first ideograph or Latin letter before the separator
+  std::string_view prefix;  // everything before the first digit
+  std::string first;        // the first number (spaces dropped when a unit follows it)
+  std::string first_unit;   // from the first ideograph or Latin letter before the separator
   separator kind = separator::none;
   std::string separator_text;
-  bool has_second = false;      // a digit after the separator
-  std::string second;           // from the separator to its last digit, spaces dropped
-  std::string tail;             // after the second number, as written
-  std::string tail_unit;        // the tail without spaces
+  bool has_second = false;  // a digit after the separator
+  std::string second;       // from the separator to its last digit, spaces dropped
+  std::string tail;         // after the second number, as written
+  std::string tail_unit;    // the tail without spaces
 };
 
 // The shapes of reading, chosen in this order.
@@ -136,13 +136,13 @@ reading choose_reading(const unit_range& r, float first_value, float second_valu
       r.kind == separator::dash)
     return reading::unit_change;
   if (is_lone_two(r.second)) return reading::second_two;
-  if (tu.starts_with("年") && (utf8_char_count(r.first) == full_year_chars ||
-                               utf8_char_count(r.second) == full_year_chars ||
-                               utf8_char_count(r.second) == short_year_chars))
+  if (tu.starts_with("年") &&
+      (utf8_char_count(r.first) == full_year_chars || utf8_char_count(r.second) == full_year_chars ||
+       utf8_char_count(r.second) == short_year_chars))
     return reading::year_span;
   const float span = second_value - first_value;
-  if (first_value >= earliest_year_like && first_value <= latest_year_like && span > 0.0f && span < year_like_span &&
-      !has_decimal_point(r.first) && !has_decimal_point(r.second))
+  if (first_value >= earliest_year_like && first_value <= latest_year_like && span > 0.0f &&
+      span < year_like_span && !has_decimal_point(r.first) && !has_decimal_point(r.second))
     return reading::year_like;
   return reading::plain;
 }
@@ -151,7 +151,8 @@ void write_unit_range(const unit_range& r, reading how, float first_value, float
   const std::string_view tu = r.tail_unit;
   // Without a second number there is no range to join: no joining word and no tail.
   std::string_view joining;
-  if (r.has_second) joining = r.kind == separator::word ? std::string_view(r.separator_text) : std::string_view("到");
+  if (r.has_second)
+    joining = r.kind == separator::word ? std::string_view(r.separator_text) : std::string_view("到");
 
   out.append(r.prefix);
   switch (how) {
@@ -168,7 +169,8 @@ void write_unit_range(const unit_range& r, reading how, float first_value, float
       read_shorter_zh(r.first, out.end());
       out.append(r.first_unit);
       out.append(joining);
-      const bool ordinal = tu.starts_with("月") || tu.starts_with("兩") || tu.starts_with("號") || tu.starts_with("樓");
+      const bool ordinal =
+          tu.starts_with("月") || tu.starts_with("兩") || tu.starts_with("號") || tu.starts_with("樓");
       out.append(ordinal ? "二" : "兩");
       break;
     }

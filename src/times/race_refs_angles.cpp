@@ -10,7 +10,6 @@ namespace tnrules {
 
 namespace {
 
-
 // One minutes or seconds field of an angle: spaces are passed over, digits and points collected;
 // any other character ends the field and is consumed.
 std::string angle_field(std::string_view text, std::size_t& i) {

@@ -32,22 +32,25 @@ mode stated(const manifest_row& r, int variant) {
 }
 
 TEST(Manifest, ListsTheRulesInTableOrder) {
-  for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) EXPECT_STREQ(manifest[i].code, rule_table[i].code) << i;
+  for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i)
+    EXPECT_STREQ(manifest[i].code, rule_table[i].code) << i;
 }
 
 TEST(Manifest, EveryRuleTreatsTextInItsBufferAsStated) {
   // Every span holds a digit, so every rule has something to read (CONAFF without one makes an
   // ordinal of the buffer, as the manifest notes). Each call runs on a fresh thread, so the two
   // calls of a pair draw the same day and weekday words.
-  constexpr std::string_view spans[] = {"12",      "3.5",          "2020/12/25", "12:30:05", "第3-5章 NT$1,200 50%",
-                                        "2019-20", "2019-2020年", "3/4",        "V14.2.1",  "一2三"};
+  constexpr std::string_view spans[] = {
+      "12",      "3.5",         "2020/12/25", "12:30:05", "第3-5章 NT$1,200 50%",
+      "2019-20", "2019-2020年", "3/4",        "V14.2.1",  "一2三"};
   const std::string prefix(held);
   for (const manifest_row& r : manifest) {
     for (int variant : {1, 2, 0, 3, -1}) {
       for (std::string_view span : spans) {
         const std::string alone = tnrules_test::run_rule_fresh(r.code, span, variant);
         const std::string after = tnrules_test::run_rule_fresh(r.code, span, variant, held);
-        const std::string where = std::string(r.code) + " v" + std::to_string(variant) + " \"" + std::string(span) + "\"";
+        const std::string where =
+            std::string(r.code) + " v" + std::to_string(variant) + " \"" + std::string(span) + "\"";
         switch (stated(r, variant)) {
           case mode::replaces:
             EXPECT_EQ(after, alone) << where;
@@ -81,7 +84,8 @@ TEST(Manifest, TheSpanDecidesWhereTheManifestSaysSo) {
     const std::string alone = tnrules_test::run_rule(r.code, r.span);
     const std::string after = tnrules_test::run_rule(r.code, r.span, 1, held);
     ASSERT_FALSE(alone.empty()) << r.code << " " << r.span;
-    EXPECT_EQ(after, r.expected == mode::appends ? std::string(held) + alone : alone) << r.code << " " << r.span;
+    EXPECT_EQ(after, r.expected == mode::appends ? std::string(held) + alone : alone)
+        << r.code << " " << r.span;
   }
 }
 

@@ -34,17 +34,19 @@ TEST(RuleTable, EveryCodeIsFoundAtItsOwnEntry) {
 TEST(RuleTable, HoldsTheRulesInTheirFixedOrder) {
   // The order is part of the interface: hosts may keep indexes.
   constexpr const char* expected[] = {
-      "NTISFW", "DPTSFW", "MMTDSF", "NWMSFW", "DMYTSF", "DTDYMD", "FRACSFW", "PTSFW", "N2SSTF", "N2SWND",
-      "N2IWND", "TADSRB", "URLNOR", "EMAILN", "NESWND", "MDTOMD", "DMTODM", "MDWNDI", "HMTOHM", "HMTSFW",
-      "COMPRO", "NTONPG", "SFWFSC", "RSFWTF", "FSFWTF", "HICTU8", "TTFHSF", "YMTYMT", "CH_N2SWND", "MS2SFW",
-      "DCSOIN", "CONAFF", "NSFWSP", "PRNTPG", "RACTEA", "DSPFWW", "CMNTSW", "CMFSFW", "CASSWA", "ECCWPS",
-      "ABOYTY", "GFGCAS", "RUOEAO", "TPEFRU", "RUTMSF", "N2SWND_FT", "TN77SE", "FFDFCD", "N2SSTF_LD",
-      "EDNMNT", "NINB4I", "YMTSFW", "MSTSFW", "UAPPUN", "NNLIRW", "NILNRW", "PN2SFW", "MSDWDW", "MDD2YM",
-      "NEIWND", "EANAPN", "VMPNDN", "THCMCS", "UAPPMU", "RSFSTF", "SEMINS", "MYSHUT", "DPWAID", "YMOMDT",
-      "N2SCAC", "MASAFW", "EAWWON", "CFTSFW", "RWAPAS", "RWPOST", "CRTSFW", "LATEXT", "HSAESF", "DAFROL",
-      "MDHMTO", "NFNLT4", "THMSSF", "NFSNFS", "NFNLT3", "NUDLOP", "CNWAAN", "NPMMDP"};
+      "NTISFW",    "DPTSFW",    "MMTDSF", "NWMSFW",    "DMYTSF", "DTDYMD", "FRACSFW", "PTSFW",  "N2SSTF",
+      "N2SWND",    "N2IWND",    "TADSRB", "URLNOR",    "EMAILN", "NESWND", "MDTOMD",  "DMTODM", "MDWNDI",
+      "HMTOHM",    "HMTSFW",    "COMPRO", "NTONPG",    "SFWFSC", "RSFWTF", "FSFWTF",  "HICTU8", "TTFHSF",
+      "YMTYMT",    "CH_N2SWND", "MS2SFW", "DCSOIN",    "CONAFF", "NSFWSP", "PRNTPG",  "RACTEA", "DSPFWW",
+      "CMNTSW",    "CMFSFW",    "CASSWA", "ECCWPS",    "ABOYTY", "GFGCAS", "RUOEAO",  "TPEFRU", "RUTMSF",
+      "N2SWND_FT", "TN77SE",    "FFDFCD", "N2SSTF_LD", "EDNMNT", "NINB4I", "YMTSFW",  "MSTSFW", "UAPPUN",
+      "NNLIRW",    "NILNRW",    "PN2SFW", "MSDWDW",    "MDD2YM", "NEIWND", "EANAPN",  "VMPNDN", "THCMCS",
+      "UAPPMU",    "RSFSTF",    "SEMINS", "MYSHUT",    "DPWAID", "YMOMDT", "N2SCAC",  "MASAFW", "EAWWON",
+      "CFTSFW",    "RWAPAS",    "RWPOST", "CRTSFW",    "LATEXT", "HSAESF", "DAFROL",  "MDHMTO", "NFNLT4",
+      "THMSSF",    "NFSNFS",    "NFNLT3", "NUDLOP",    "CNWAAN", "NPMMDP"};
   static_assert(std::size(expected) == TNRULES_RULE_COUNT);
-  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_STREQ(rule_table[i].code, expected[i]) << "index " << i;
+  for (std::size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_STREQ(rule_table[i].code, expected[i]) << "index " << i;
 }
 
 TEST(RuleTable, OutputCapacity) {

@@ -27,7 +27,8 @@ int main(void) {
   if (e != NULL && out != NULL) {
     out[0] = '\0';
     e->handler(span, out, 1);
-    check(strcmp(out, "\xe9\x9b\xb6\xe4\xb9\x9d\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b\xe4\xba\x94") == 0,
+    check(strcmp(out,
+                 "\xe9\x9b\xb6\xe4\xb9\x9d\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b\xe4\xba\x94") == 0,
           "NTISFW reading");
   }
   free(out);

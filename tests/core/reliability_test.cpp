@@ -59,7 +59,8 @@ TEST(Reliability, ThreadsEachFollowTheirOwnGenerator) {
   for (int t = 0; t < n; ++t) {
     ASSERT_EQ(got[t].size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-      EXPECT_EQ(got[t][i], expected[i]) << "thread " << t << ": " << corpus()[i].code << " \"" << corpus()[i].span << "\"";
+      EXPECT_EQ(got[t][i], expected[i])
+          << "thread " << t << ": " << corpus()[i].code << " \"" << corpus()[i].span << "\"";
   }
 }
 
@@ -75,12 +76,8 @@ TEST_P(LongSpans, OneMebibyteSpansReadWithoutFault) {
     return s;
   };
   static const std::string spans[] = {
-      repeat("1234567890"),
-      repeat("中文數字一二三"),
-      repeat("-/.:~,%"),
-      repeat("%E4%B8%AD%2F"),
-      repeat("MCMXCIVⅫ"),
-      repeat("第3-5章 NT$1,200 12/25 10:30 3.5% 2^{10} "),
+      repeat("1234567890"),   repeat("中文數字一二三"), repeat("-/.:~,%"),
+      repeat("%E4%B8%AD%2F"), repeat("MCMXCIVⅫ"),       repeat("第3-5章 NT$1,200 12/25 10:30 3.5% 2^{10} "),
   };
   for (const auto& span : spans)
     for (int variant : {1, 2}) EXPECT_NO_THROW(tnrules::read(GetParam(), span, variant));

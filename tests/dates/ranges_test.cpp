@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "dates/dates.hpp"
 #include "dates/date_test_support.hpp"
+#include "dates/dates.hpp"
 #include "support/rule_test.hpp"
 
 using dates_test::run_in_order;

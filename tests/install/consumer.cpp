@@ -1,6 +1,5 @@
-#include <tnrules/tnrules.hpp>
-
 #include <cstdio>
+#include <tnrules/tnrules.hpp>
 
 int main() {
   bool ok = tnrules::read("NTISFW", "0912-345") == "零九一二三四五" && tnrules_find_rule("NOSUCH") == nullptr;

@@ -20,5 +20,9 @@ TEST(NTISFW, ReadsEveryDigitAndDropsTheRest) {
 }
 
 TEST(NTISFW, StrayBytesAreDroppedWithoutAStop) {
-  expect_cases({{"NTISFW", 1, "1\x80" "2\xFF" "3\xE4", "一二三"}});
+  expect_cases({{"NTISFW", 1,
+                 "1\x80"
+                 "2\xFF"
+                 "3\xE4",
+                 "一二三"}});
 }

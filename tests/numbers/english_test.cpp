@@ -187,7 +187,12 @@ TEST(NESWND, DecidesTheSpaceFromItsOwnView) {
 }
 
 TEST(NESWND, StepsBackOverMalformedOutputFatally) {
-  auto r = run_in_child([] { run_rule("NESWND", "\x80" "1", 1); });
+  auto r = run_in_child([] {
+    run_rule("NESWND",
+             "\x80"
+             "1",
+             1);
+  });
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
 }

@@ -288,7 +288,10 @@ TEST(MMTDSF, ALoneTwoBeforeAMeasureWordReadsLiang) {
 TEST(MMTDSF, MalformedText) {
   // A stray byte before the digits is just another character of the piece.
   expect_cases({
-      {"MMTDSF", 1, "\x80" "5", "五"},
+      {"MMTDSF", 1,
+       "\x80"
+       "5",
+       "五"},
       {"MMTDSF", 2, "\xFF€3", "three euros"},
   });
   // Stepping back from the end for the last digit finds no lead byte: the process stops.

@@ -34,7 +34,8 @@ std::string run_rule(std::string_view code, std::string_view input, int variant,
   return std::string(buf.data(), strnlen(buf.data(), cap));
 }
 
-std::string run_rule_fresh(std::string_view code, std::string_view input, int variant, std::string_view prefix) {
+std::string run_rule_fresh(std::string_view code, std::string_view input, int variant,
+                           std::string_view prefix) {
   std::string out;
   std::thread([&] { out = run_rule(code, input, variant, prefix); }).join();
   return out;
@@ -74,7 +75,8 @@ std::string repeat(std::string_view piece, std::size_t times) {
 
 void expect_cases(std::initializer_list<rule_case> cases, bool fresh) {
   for (const rule_case& c : cases) {
-    std::string got = fresh ? run_rule_fresh(c.code, c.input, c.variant) : run_rule(c.code, c.input, c.variant);
+    std::string got =
+        fresh ? run_rule_fresh(c.code, c.input, c.variant) : run_rule(c.code, c.input, c.variant);
     EXPECT_EQ(got, c.expected) << c;
   }
 }

@@ -63,9 +63,7 @@ TEST(VMPNDN, ReadsVersionsInEnglish) {
   });
 }
 
-TEST(VMPNDN, EmptiesTheOutputFirst) {
-  EXPECT_EQ(run_rule("VMPNDN", "V14.2", 1, "前"), "V十四點二");
-}
+TEST(VMPNDN, EmptiesTheOutputFirst) { EXPECT_EQ(run_rule("VMPNDN", "V14.2", 1, "前"), "V十四點二"); }
 
 TEST(EAWWON, ReadsEnglishNumberedLabels) {
   expect_cases({

@@ -21,11 +21,11 @@ std::string slurp(const std::string& path) {
 // Runs the command with a shell-quoted argument string and optional standard input.
 run_result run_cli(const std::string& args, const std::string& input = {}) {
   static int counter = 0;
-  std::string base = ::testing::TempDir() + "tnrules_cli_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  {
-    std::ofstream(base + ".in", std::ios::binary) << input;
-  }
-  std::string cmd = std::string(TNRULES_CLI) + " " + args + " <" + base + ".in >" + base + ".out 2>" + base + ".err";
+  std::string base =
+      ::testing::TempDir() + "tnrules_cli_" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  { std::ofstream(base + ".in", std::ios::binary) << input; }
+  std::string cmd =
+      std::string(TNRULES_CLI) + " " + args + " <" + base + ".in >" + base + ".out 2>" + base + ".err";
   int status = std::system(cmd.c_str());
   run_result r;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -84,7 +84,8 @@ TEST(Cli, ListHelpVersion) {
 TEST(Cli, BatchReportsBadLinesAndReadsTheRest) {
   std::string input =
       "NTISFW\t1\t12\n"
-      "NTISFW\t1\t3\x80" "4\n"
+      "NTISFW\t1\t3\x80"
+      "4\n"
       "NOSUCH\t1\t5\n"
       "NTISFW\tx\t6\n"
       "no tabs here\n"
@@ -94,7 +95,8 @@ TEST(Cli, BatchReportsBadLinesAndReadsTheRest) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "一二\n\n\n\n\n七八\n\n");
   EXPECT_NE(r.err.find("tnrules: line 2: span is not valid UTF-8 at byte offset 1 (byte 10 of the line)"),
-            std::string::npos) << r.err;
+            std::string::npos)
+      << r.err;
   EXPECT_NE(r.err.find("tnrules: line 3: unknown rule code \"NOSUCH\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("tnrules: line 4: bad variant \"x\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("tnrules: line 5: expected CODE<TAB>VARIANT<TAB>SPAN"), std::string::npos) << r.err;
