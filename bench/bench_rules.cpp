@@ -103,7 +103,7 @@ void bm_scaling(benchmark::State& state, const rule_entry* e) {
   caller c;
   c.call(*e, span, variant);  // sizes and touches the buffer before the clock starts
   for (auto _ : state) c.call(*e, span, variant);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * span.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * span.size()));
   state.counters["ns_per_byte"] =
       benchmark::Counter(static_cast<double>(span.size()),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -133,7 +133,8 @@ void bm_cardinal_zh(benchmark::State& state) {
       tnrules::read_cardinal_zh(n, out, 1);
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * random_numbers().size()));
+  state.SetItemsProcessed(
+      static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * random_numbers().size()));
 }
 BENCHMARK(bm_cardinal_zh)->Name("numbers/read_cardinal_zh");
 
@@ -145,7 +146,8 @@ void bm_cardinal_en(benchmark::State& state) {
       tnrules::read_cardinal_en(n, out);
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * random_numbers().size()));
+  state.SetItemsProcessed(
+      static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * random_numbers().size()));
 }
 BENCHMARK(bm_cardinal_en)->Name("numbers/read_cardinal_en");
 
@@ -169,7 +171,7 @@ void bm_icu(benchmark::State& state, const char* locale) {
       u.toUTF8String(out);  // the same UTF-8 the library writes
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+  state.SetItemsProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * values.size()));
 }
 BENCHMARK_CAPTURE(bm_icu, zh, "zh_Hant_TW")->Name("numbers/icu_spellout_zh_Hant_TW");
 BENCHMARK_CAPTURE(bm_icu, en, "en")->Name("numbers/icu_spellout_en");

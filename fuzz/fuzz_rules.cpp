@@ -9,6 +9,7 @@
 
 #include "core/fatal.hpp"
 #include "core/random.hpp"
+#include "core/utf8.hpp"
 #include "tnrules/rules.h"
 
 namespace {

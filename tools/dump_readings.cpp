@@ -73,7 +73,8 @@ const char* const pieces[] = {
 
 std::string escape(std::string_view s) {
   std::string out;
-  for (unsigned char c : s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\t') {
@@ -155,7 +156,7 @@ std::vector<std::string> collect_spans(const std::filesystem::path& source) {
 struct fnv {
   std::uint64_t h = 0xCBF29CE484222325ull;
   void add(std::string_view s) {
-    for (unsigned char c : s) h = (h ^ c) * 0x100000001B3ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
     h = (h ^ 0xFF) * 0x100000001B3ull;  // a separator no UTF-8 text holds
   }
 };

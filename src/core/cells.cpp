@@ -24,7 +24,7 @@ bool has_cell(std::string_view text, cell_table table) {
 
 bool is_cjk_char(std::string_view cell) {
   std::uint32_t v = 0;
-  for (unsigned char b : cell) v = (v << 8) | b;
+  for (char b : cell) v = (v << 8) | static_cast<unsigned char>(b);
   if (cell.size() == 3) {
     return (v >= 0xE2BA80 && v <= 0xE2BBBF) || (v >= 0xE2BC80 && v <= 0xE2BF9F) ||
            (v >= 0xE39080 && v <= 0xE4B6BF) || (v >= 0xE4B880 && v <= 0xE9BFBF) ||

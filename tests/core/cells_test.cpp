@@ -31,7 +31,7 @@ std::string folded(std::string_view t, bool upper, std::string prefix = {}) {
 TEST(Cells, TablesHoldTheirRowsInOrder) {
   EXPECT_EQ(digit_cells[10], "０");
   EXPECT_EQ(digit_cells[19], "９");
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(digit_value(digit_cells[i]), i % 10);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(digit_value(digit_cells[static_cast<std::size_t>(i)]), i % 10);
   EXPECT_EQ(cell_index("】", open_bracket_cells), -1);
   EXPECT_EQ(cell_index("【", open_bracket_cells), cell_index("】", close_bracket_cells));
   EXPECT_EQ(digit_value("a"), -1);

@@ -327,7 +327,8 @@ class url_builder {
       } else {
         static constexpr char hex[] = "0123456789ABCDEF";
         std::string escaped;
-        for (unsigned char b : random_text()) {
+        for (char ch : random_text()) {
+          const auto b = static_cast<unsigned char>(ch);
           escaped += '%';
           escaped += hex[b >> 4];
           escaped += hex[b & 15];
