@@ -1,3 +1,4 @@
+// The character tables, their filters and tests, and the locale-independent conversions.
 #include "core/cells.hpp"
 
 #include <gtest/gtest.h>

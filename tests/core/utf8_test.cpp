@@ -1,3 +1,4 @@
+// UTF-8 stepping, counting and strict validation, the fatal path, and the per-thread generator.
 #include "core/utf8.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// English letters as capitals, ordinals and plurals, and CONAFF.
 #include <gtest/gtest.h>
 
 #include <string>

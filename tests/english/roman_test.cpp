@@ -1,3 +1,4 @@
+// Roman numerals: the numeral characters, the value of a numeral, roman_to_decimal and PRNTPG.
 #include <gtest/gtest.h>
 
 #include <cstdint>

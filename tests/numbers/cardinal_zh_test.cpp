@@ -1,3 +1,4 @@
+// The Chinese cardinal and the choice between it and the digit-by-digit reading.
 #include <gtest/gtest.h>
 
 #include <string>

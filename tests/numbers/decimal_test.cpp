@@ -1,3 +1,4 @@
+// DPTSFW and the English decimal reader.
 #include <gtest/gtest.h>
 
 #include <string>

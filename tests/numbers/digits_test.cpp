@@ -1,3 +1,4 @@
+// NTISFW: digits read one by one in Mandarin.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

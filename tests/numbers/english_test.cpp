@@ -1,3 +1,4 @@
+// English number words (digit by digit and cardinals), NEIWND and NESWND.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The rules that read every number inside text: N2SWND, CH_N2SWND, N2SSTF, N2IWND.
 #include <gtest/gtest.h>
 
 #include <string>

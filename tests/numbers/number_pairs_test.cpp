@@ -1,3 +1,4 @@
+// NFSNFS: two numbers joined by a dash as a range or a difference; has_comma.
 #include <gtest/gtest.h>
 
 #include <clocale>

@@ -1,3 +1,4 @@
+// The per-number and per-side reading choices: NFNLT3, NFNLT4, NINB4I, SFWFSC, NNLIRW, NILNRW.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// N2SWND_FT: one or two numbers sharing the measure word that ends the span.
 #include <gtest/gtest.h>
 
 #include <string>

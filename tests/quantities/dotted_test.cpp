@@ -1,3 +1,4 @@
+// Spans split at one character: COMPRO, NTONPG, DCSOIN, SEMINS.
 #include <gtest/gtest.h>
 
 #include <string>

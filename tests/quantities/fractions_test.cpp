@@ -1,3 +1,4 @@
+// Fractions and ratios: FRACSFW, FSFWTF, PTSFW, RSFWTF, RSFSTF.
 #include <gtest/gtest.h>
 
 #include <string>

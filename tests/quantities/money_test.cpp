@@ -1,3 +1,4 @@
+// Sums of money and prices per unit: MMTDSF, MYSHUT.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Percentages and per mille: UAPPUN, UAPPMU, NPMMDP.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

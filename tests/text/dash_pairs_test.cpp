@@ -1,3 +1,4 @@
+// Dash readings of number pairs: ABOYTY, DPWAID, NUDLOP, RWAPAS, DAFROL.
 #include <gtest/gtest.h>
 
 #include <string>

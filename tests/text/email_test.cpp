@@ -1,3 +1,4 @@
+// EMAILN: e-mail addresses with their punctuation spoken.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

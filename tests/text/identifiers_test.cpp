@@ -1,3 +1,4 @@
+// Identifiers, versions and labels: EDNMNT, VMPNDN, EAWWON, EANAPN, RUOEAO, CNWAAN.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

@@ -1,3 +1,4 @@
+// Written notation: LATEXT, HSAESF and RUTMSF.
 #include <gtest/gtest.h>
 
 #include <string>

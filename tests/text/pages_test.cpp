@@ -1,3 +1,4 @@
+// Page and chapter ranges: PN2SFW, RWPOST.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

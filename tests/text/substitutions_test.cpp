@@ -1,3 +1,4 @@
+// Single-character substitutions: HICTU8, RACTEA, CMNTSW, CASSWA, ECCWPS.
 #include <gtest/gtest.h>
 
 #include <string>

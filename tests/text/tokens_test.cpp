@@ -1,3 +1,4 @@
+// Tokens with readings of their own: TPEFRU, N2SSTF_LD, TN77SE, NSFWSP.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

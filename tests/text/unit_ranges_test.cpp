@@ -1,3 +1,4 @@
+// TADSRB: two numbers with units joined by a dash, a tilde, 到 or 至.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

@@ -1,3 +1,4 @@
+// URLNOR: web addresses, their punctuation, digit runs and percent-escapes.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// Clock times and durations: HMTSFW, THMSSF, THCMCS, TTFHSF.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Race times, chapter-and-verse references and angles: CRTSFW, N2SCAC, MASAFW.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"

@@ -1,3 +1,4 @@
+// Time ranges and date-times: HMTOHM, MDHMTO.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
