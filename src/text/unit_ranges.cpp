@@ -55,6 +55,31 @@ separator separator_of(const char_cell& c) {
   return separator::none;
 }
 
+// Where the unit of a stretch starts: at its first ideograph or Latin letter (its end without).
+std::size_t unit_start(std::string_view stretch) {
+  char_cell c;
+  for (std::size_t j = 0;;) {
+    const std::size_t k = j;
+    if (!utf8_take_char(stretch, j, c)) return stretch.size();
+    if (is_cjk_char(c.view()) || is_latin_letter(c.view())) return k;
+  }
+}
+
+// Just past the last digit at or after `from`, found stepping back from the end; npos when no
+// digit follows `from`.
+std::size_t end_of_last_digit(std::string_view in, std::size_t from) {
+  char_cell c;
+  std::size_t p = in.size();
+  while (p > from) {
+    utf8_retreat(in, p);
+    if (p < from) break;
+    std::size_t q = p;
+    utf8_take_char(in, q, c);
+    if (digit_value(c.view()) >= 0) return q;
+  }
+  return std::string_view::npos;
+}
+
 unit_range parse_unit_range(std::string_view in) {
   unit_range r;
   char_cell c;
@@ -90,35 +115,16 @@ unit_range parse_unit_range(std::string_view in) {
     }
   }
 
-  // The first unit starts at the stretch's first ideograph or Latin letter.
   const std::string_view stretch = in.substr(stretch_begin, stretch_end - stretch_begin);
-  std::size_t unit_at = stretch.size();
-  for (std::size_t j = 0;;) {
-    const std::size_t k = j;
-    if (!utf8_take_char(stretch, j, c)) break;
-    if (is_cjk_char(c.view()) || is_latin_letter(c.view())) {
-      unit_at = k;
-      break;
-    }
-  }
+  const std::size_t unit_at = unit_start(stretch);
   r.first = stretch.substr(0, unit_at);
   r.first_unit = stretch.substr(unit_at);
   if (!r.first_unit.empty()) strip_spaces(r.first);
 
   // The second number ends at the last digit after the separator; the tail follows it.
   if (r.kind != separator::none) {
-    std::size_t p = in.size(), second_end = 0;
-    while (p > after_separator) {
-      utf8_retreat(in, p);
-      if (p < after_separator) break;
-      std::size_t q = p;
-      utf8_take_char(in, q, c);
-      if (digit_value(c.view()) >= 0) {
-        r.has_second = true;
-        second_end = q;
-        break;
-      }
-    }
+    const std::size_t second_end = end_of_last_digit(in, after_separator);
+    r.has_second = second_end != std::string_view::npos;
     if (r.has_second) {
       r.second = in.substr(after_separator, second_end - after_separator);
       strip_spaces(r.second);
