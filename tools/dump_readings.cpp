@@ -166,7 +166,8 @@ std::string call(const rule_entry& e, const std::string& span, int variant, std:
                  std::vector<char>& buf) {
   std::size_t cap = tnrules_output_capacity(span.size()) + prefix.size();
   if (buf.size() < cap) buf.resize(cap);
-  std::memcpy(buf.data(), prefix.data(), prefix.size());
+  // An empty prefix may have no data at all, and memcpy must not be handed a null pointer.
+  if (!prefix.empty()) std::memcpy(buf.data(), prefix.data(), prefix.size());
   buf[prefix.size()] = '\0';
   try {
     tnrules::recover_scope recover;
