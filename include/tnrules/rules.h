@@ -43,7 +43,7 @@ extern "C" {
 typedef void (*rule_handler)(const char *input, char *output, int32_t variant);
 
 typedef struct rule_entry {
-  const char *code;     /* upper-case letters, digits and underscore, 5 to 9 characters */
+  const char *code; /* upper-case letters, digits and underscore, 5 to 9 characters */
   rule_handler handler;
 } rule_entry;
 

@@ -1,3 +1,4 @@
+// A consumer of the installed package: it builds against the public headers and reads one span.
 #include <cstdio>
 #include <cstring>
 #include <tnrules/tnrules.hpp>

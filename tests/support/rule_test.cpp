@@ -42,9 +42,10 @@ std::string run_rule(std::string_view code, std::string_view input, int variant,
   return std::string(buf.data(), strnlen(buf.data(), cap));
 }
 
-std::string run_rule_fresh(std::string_view code, std::string_view input, int variant) {
+std::string run_rule_fresh(std::string_view code, std::string_view input, int variant,
+                           std::string_view prefix) {
   std::string out;
-  std::thread([&] { out = run_rule(code, input, variant); }).join();
+  std::thread([&] { out = run_rule(code, input, variant, prefix); }).join();
   return out;
 }
 

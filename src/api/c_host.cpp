@@ -2,7 +2,7 @@
 // library's version.
 #include <algorithm>
 
-#include "core.hpp"
+#include "../core/utf8.hpp"
 #include "tnrules/rules.h"
 
 extern "C" {
