@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.hpp"
+#include "core/convert.hpp"
+#include "core/out.hpp"
 #include "numbers/numbers.hpp"
 #include "tnrules/rules.h"
 #include "tnrules/tnrules.hpp"
@@ -39,7 +40,8 @@ std::map<std::string, std::vector<span_case>> load_corpus() {
   while (std::getline(f, line)) {
     std::size_t t1 = line.find('\t'), t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
     if (t2 == std::string::npos) continue;
-    corpus[line.substr(0, t1)].push_back({tnrules::parse_int32(line.substr(t1 + 1, t2 - t1 - 1)), line.substr(t2 + 1)});
+    corpus[line.substr(0, t1)].push_back(
+        {tnrules::parse_int32(line.substr(t1 + 1, t2 - t1 - 1)), line.substr(t2 + 1)});
   }
   return corpus;
 }
@@ -96,14 +98,15 @@ void bm_scaling(benchmark::State& state, const rule_entry* e) {
   // The variant the rule's corpus uses most: its main reading, not a fallback such as a copy.
   std::map<int, int> uses;
   for (const auto& k : cases) ++uses[k.variant];
-  int variant = std::max_element(uses.begin(), uses.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  int variant =
+      std::max_element(uses.begin(), uses.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
   caller c;
   c.call(*e, span, variant);  // sizes and touches the buffer before the clock starts
   for (auto _ : state) c.call(*e, span, variant);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * span.size()));
-  state.counters["ns_per_byte"] = benchmark::Counter(static_cast<double>(span.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.SetBytesProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * span.size()));
+  state.counters["ns_per_byte"] =
+      benchmark::Counter(static_cast<double>(span.size()),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Random numbers of 1 to 18 digits, the same for every contender.
@@ -130,7 +133,8 @@ void bm_cardinal_zh(benchmark::State& state) {
       tnrules::read_cardinal_zh(n, out, 1);
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * random_numbers().size()));
+  state.SetItemsProcessed(
+      static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * random_numbers().size()));
 }
 BENCHMARK(bm_cardinal_zh)->Name("numbers/read_cardinal_zh");
 
@@ -142,7 +146,8 @@ void bm_cardinal_en(benchmark::State& state) {
       tnrules::read_cardinal_en(n, out);
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * random_numbers().size()));
+  state.SetItemsProcessed(
+      static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * random_numbers().size()));
 }
 BENCHMARK(bm_cardinal_en)->Name("numbers/read_cardinal_en");
 
@@ -166,7 +171,7 @@ void bm_icu(benchmark::State& state, const char* locale) {
       u.toUTF8String(out);  // the same UTF-8 the library writes
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
+  state.SetItemsProcessed(static_cast<int64_t>(static_cast<std::size_t>(state.iterations()) * values.size()));
 }
 BENCHMARK_CAPTURE(bm_icu, zh, "zh_Hant_TW")->Name("numbers/icu_spellout_zh_Hant_TW");
 BENCHMARK_CAPTURE(bm_icu, en, "en")->Name("numbers/icu_spellout_en");
@@ -250,7 +255,8 @@ class ratio_reporter : public benchmark::ConsoleReporter {
     auto ratio = [&](const char* ours, const char* icu) {
       auto a = items_.find(ours), b = items_.find(icu);
       if (a != items_.end() && b != items_.end() && b->second > 0)
-        std::printf("  %-26s %8.1f times ICU's throughput (goal: at least 20)\n", ours, a->second / b->second);
+        std::printf("  %-26s %8.1f times ICU's throughput (goal: at least 20)\n", ours,
+                    a->second / b->second);
     };
     std::printf("\nAgainst ICU's spell-out on the same numbers (1 to 18 digits)\n");
     ratio("numbers/read_cardinal_zh", "numbers/icu_spellout_zh_Hant_TW");

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.hpp"
+#include "core/random.hpp"
+#include "core/utf8.hpp"
 #include "tnrules/normalize.h"
 #include "tnrules/tnrules.hpp"
 

@@ -16,11 +16,16 @@ static void check(int ok, const char *what) {
 
 int main(void) {
   /* 我買了2個，花了12.5元。 */
-  const char *line = "\xe6\x88\x91\xe8\xb2\xb7\xe4\xba\x86" "2" "\xe5\x80\x8b\xef\xbc\x8c\xe8\x8a\xb1\xe4\xba\x86"
-                     "12.5" "\xe5\x85\x83\xe3\x80\x82";
+  const char *line =
+      "\xe6\x88\x91\xe8\xb2\xb7\xe4\xba\x86"
+      "2"
+      "\xe5\x80\x8b\xef\xbc\x8c\xe8\x8a\xb1\xe4\xba\x86"
+      "12.5"
+      "\xe5\x85\x83\xe3\x80\x82";
   /* 我買了兩個，花了十二點五元。 */
-  const char *spoken = "\xe6\x88\x91\xe8\xb2\xb7\xe4\xba\x86\xe5\x85\xa9\xe5\x80\x8b\xef\xbc\x8c\xe8\x8a\xb1\xe4\xba\x86"
-                       "\xe5\x8d\x81\xe4\xba\x8c\xe9\xbb\x9e\xe4\xba\x94\xe5\x85\x83\xe3\x80\x82";
+  const char *spoken =
+      "\xe6\x88\x91\xe8\xb2\xb7\xe4\xba\x86\xe5\x85\xa9\xe5\x80\x8b\xef\xbc\x8c\xe8\x8a\xb1\xe4\xba\x86"
+      "\xe5\x8d\x81\xe4\xba\x8c\xe9\xbb\x9e\xe4\xba\x94\xe5\x85\x83\xe3\x80\x82";
   size_t cap = tnrules_normalize_capacity(strlen(line));
   char *out = malloc(cap);
   ptrdiff_t n;
@@ -34,8 +39,10 @@ int main(void) {
   check(n == 13 && strcmp(out, "in three days") == 0, "English among English words");
   n = tnrules_normalize("in 3 days", out, cap, TNRULES_TEXT_MANDARIN);
   check(strcmp(out, "in \xe4\xb8\x89 days") == 0, "forced Mandarin");
-  check(tnrules_normalize("1\x80", out, cap, TNRULES_TEXT_AUTO) == TNRULES_ERR_UTF8 && out[0] == '\0', "bad text");
-  check(tnrules_normalize(line, small, sizeof small, TNRULES_TEXT_AUTO) == TNRULES_ERR_CAPACITY && small[0] == '\0',
+  check(tnrules_normalize("1\x80", out, cap, TNRULES_TEXT_AUTO) == TNRULES_ERR_UTF8 && out[0] == '\0',
+        "bad text");
+  check(tnrules_normalize(line, small, sizeof small, TNRULES_TEXT_AUTO) == TNRULES_ERR_CAPACITY &&
+            small[0] == '\0',
         "short buffer");
   check(tnrules_normalize(NULL, out, cap, TNRULES_TEXT_AUTO) == TNRULES_ERR_ARGUMENT, "no text");
   check(tnrules_normalize(line, out, cap, 7) == TNRULES_ERR_ARGUMENT, "bad variant");
