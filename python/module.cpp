@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tnrules/tnrules.hpp"
 
@@ -39,6 +40,72 @@ std::string read_span(py::handle code, py::handle span, int variant) {
   // other threads run.
   py::gil_scoped_release released;
   return tnrules::read(c, s, variant);
+}
+
+tnrules::normalize_options language_options(const std::string& language) {
+  tnrules::normalize_options o;
+  if (language == "auto")
+    o.lang = tnrules::language::automatic;
+  else if (language == "mandarin")
+    o.lang = tnrules::language::mandarin;
+  else if (language == "english")
+    o.lang = tnrules::language::english;
+  else
+    throw py::value_error("language must be 'auto', 'mandarin' or 'english', not '" + language + "'");
+  return o;
+}
+
+// Host-chosen spans: any sequence of objects with offset, length, code and variant (the Span
+// tuples tag() returns, changed or not). The codes are kept here for the length of the call.
+std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::string>& codes) {
+  std::vector<tnrules::tagged_span> out;
+  py::list items = py::reinterpret_steal<py::list>(PySequence_List(spans.ptr()));  // any iterable
+  if (!items) throw py::error_already_set();
+  codes.reserve(items.size());
+  for (py::handle item : items) {
+    tnrules::tagged_span t;
+    t.offset = item.attr("offset").cast<std::size_t>();
+    t.length = item.attr("length").cast<std::size_t>();
+    py::object keep;
+    codes.emplace_back(utf8_bytes(item.attr("code"), keep, "code"));
+    t.variant = item.attr("variant").cast<int>();
+    out.push_back(t);
+  }
+  for (std::size_t i = 0; i < out.size(); ++i) out[i].code = codes[i].c_str();
+  return out;
+}
+
+std::string normalize_text(py::handle text, const std::string& language, py::handle spans) {
+  py::object keep;
+  std::string_view t = utf8_bytes(text, keep, "text");
+  if (spans.is_none()) {
+    tnrules::normalize_options o = language_options(language);
+    py::gil_scoped_release released;
+    return tnrules::normalize(t, o);
+  }
+  std::vector<std::string> codes;
+  std::vector<tnrules::tagged_span> chosen = spans_from(spans, codes);
+  py::gil_scoped_release released;
+  return tnrules::normalize(t, chosen);
+}
+
+// (offset, length, text, kind, code, variant) per span; tnrules/__init__.py makes them Spans.
+py::list tag_text(py::handle text, const std::string& language) {
+  py::object keep;
+  std::string_view t = utf8_bytes(text, keep, "text");
+  tnrules::normalize_options o = language_options(language);
+  std::vector<tnrules::tagged_span> spans;
+  {
+    py::gil_scoped_release released;
+    spans = tnrules::tag(t, o);
+  }
+  py::list list;
+  for (const tnrules::tagged_span& s : spans) {
+    std::string_view piece = t.substr(s.offset, s.length);
+    py::str piece_text(piece.data(), piece.size());
+    list.append(py::make_tuple(s.offset, s.length, piece_text, s.kind, s.code, s.variant));
+  }
+  return list;
 }
 
 py::list rule_list() {
@@ -79,6 +146,14 @@ PYBIND11_MODULE(_tnrules, m) {
         "new thread.");
   m.def("rules", &rule_list, "rules() -> list of (code, description), in table order");
   m.def("version", &tnrules::version, "version() -> the library's version, 'MAJOR.MINOR.PATCH'");
-  // normalize(text, ...) and tag(text, ...) join these once the running-text front end is part of
-  // the library; tnrules/__init__.py exports them.
+  m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
+        py::arg("spans") = py::none(),
+        "normalize(text, language='auto', spans=None) -> str\n\n"
+        "The spoken form of a line of running text (str or bytes): every span that needs reading "
+        "(numbers, dates, times, money, URLs, ...) read by the rule made for it, everything else copied "
+        "unchanged. `language` is 'auto' (each span by the words around it), 'mandarin' or 'english'. "
+        "With `spans` (as tag() returns them, possibly changed), those spans are read instead of the ones "
+        "the front end would find. Raises tnrules.Error for text that is not valid UTF-8 or holds a NUL, "
+        "and for spans that are out of order, overlap, leave the text or name an unknown code.");
+  m.def("_tag", &tag_text, py::arg("text"), py::arg("language") = "auto");
 }

@@ -158,3 +158,60 @@ def test_threads_read_in_parallel_each_with_its_own_generator():
         assert results[i] == results["lone"], f"thread {i}"
     words = "".join(results["lone"])
     assert "日" in words or "號" in words
+
+
+# Running text: whole lines, the spans found in them, and host-chosen spans.
+
+
+@pytest.mark.parametrize(
+    "text, language, expected",
+    [
+        ("我買了2個，花了12.5元。", "auto", "我買了兩個，花了十二點五元。"),
+        ("沒有數字的句子。", "auto", "沒有數字的句子。"),
+        ("", "auto", ""),
+        ("12.5", "english", "twelve point five"),
+        (b"\xe6\x88\x91 3 \xe5\x80\x8b", "mandarin", "我 三 個"),
+    ],
+)
+def test_normalize(text, language, expected):
+    assert tnrules.normalize(text, language) == expected
+
+
+def test_tag_gives_byte_offsets_rules_and_the_span_text():
+    line = "我買了2個，花了12.5元。"
+    spans = tnrules.tag(line)
+    data = line.encode()
+    assert [s.text for s in spans] == ["2個", "12.5"]
+    for s in spans:
+        assert data[s.offset : s.offset + s.length].decode() == s.text
+        assert s.code in {code for code, _ in tnrules.rules()}
+        assert tnrules.read(s.code, s.text, s.variant) in tnrules.normalize(line)
+
+
+def test_normalize_reads_the_spans_a_host_chose():
+    line = "我買了2個，花了12.5元。"
+    spans = tnrules.tag(line)
+    assert tnrules.normalize(line, spans=spans) == tnrules.normalize(line)
+    digits = [s._replace(code="NTISFW", variant=1) for s in spans]
+    assert tnrules.normalize(line, spans=digits) == "我買了二，花了一二五元。"
+    assert tnrules.normalize(line, spans=[]) == line
+
+
+@pytest.mark.parametrize(
+    "call, offset",
+    [
+        (lambda: tnrules.normalize(b"ab\xff"), 2),
+        (lambda: tnrules.tag("x\0y"), 1),
+        (lambda: tnrules.normalize("12", spans=[tnrules.Span(0, 5, "12", "number", "N2SWND", 1)]), 0),
+        (lambda: tnrules.normalize("12", spans=[tnrules.Span(0, 2, "12", "number", "NOSUCH", 1)]), 0),
+    ],
+)
+def test_running_text_errors(call, offset):
+    with pytest.raises(tnrules.Error) as info:
+        call()
+    assert info.value.offset == offset
+
+
+def test_an_unknown_language_is_a_value_error():
+    with pytest.raises(ValueError, match="language"):
+        tnrules.normalize("12", "french")

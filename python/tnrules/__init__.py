@@ -6,16 +6,34 @@
     >>> tnrules.read("DPTSFW", "12.5", variant=2)
     'twelve point five '
 
-read(code, span, variant=1) reads a span with one rule; rules() lists the rules as
+    >>> tnrules.normalize("我買了2個，花了12.5元。")
+    '我買了兩個，花了十二點五元。'
+
+read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
+whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
+lists the spans it would read (byte offsets in the text's UTF-8 form) so that a host can inspect
+or change the choice and pass them back as normalize(text, spans=...); rules() lists the rules as
 (code, description) pairs; version() gives the library's version. A bad code or span raises
 tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input in the span's UTF-8
 form. Threads read in parallel: the GIL is released while a rule runs.
 """
 
-from ._tnrules import Error, read, rules, version
+from collections import namedtuple
 
-# normalize(text, ...) and tag(text, ...), for running text, are exported here beside read()
-# once the library's running-text front end lands.
+from ._tnrules import Error, _tag, normalize, read, rules, version
+
+Span = namedtuple("Span", "offset length text kind code variant")
+Span.__doc__ = """A span of a line and the rule chosen for it: `offset` and `length` in bytes of the
+line's UTF-8 form, `text` the span itself, `kind` what it is ('date', 'money', 'number', ...),
+`code` and `variant` the rule that reads it."""
+
+
+def tag(text, language="auto"):
+    """tag(text, language='auto') -> list of Span
+
+    The spans normalize(text, language) reads, in text order, without reading them."""
+    return [Span(*t) for t in _tag(text, language)]
+
 
 __version__ = version()
-__all__ = ["Error", "read", "rules", "version"]
+__all__ = ["Error", "Span", "normalize", "read", "rules", "tag", "version"]
