@@ -44,4 +44,4 @@ else
 fi
 
 python3 "$here/measure.py" goals "$out/base" "$out/new" "$@"
-echo "  readings unchanged (tnrules_dump, old against new)                $readings"
+printf '  %-66s %s\n' "readings unchanged (tnrules_dump, old against new)" "$readings"

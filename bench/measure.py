@@ -325,10 +325,11 @@ def cmd_goals(args):
         today = reader_ratios(readers.get(old, []))[lang]
         goals.append((f'read_cardinal_{lang} vs ICU (x faster, >= 30)', spread(x, '{:.1f}'),
                       spread(today, '{:.1f}'), bool(x) and med(x) >= 30))
-    ups = [med(r['up']) for r in slowest]
-    goals.append(('ten slowest rules per call: least speed-up (each >= 2)',
-                  f'{min(ups):.2f} ({", ".join(r["code"] for r in slowest if med(r["up"]) < 2) or "all met"}'
-                  f'{" under 2" if min(ups) < 2 else ""})', '-', min(ups) >= 2))
+    least = min(slowest, key=lambda r: med(r['up']))
+    under = sum(med(r['up']) < 2 for r in slowest)
+    goals.append(('ten slowest rules per call (*): least speed-up (each >= 2)',
+                  f'{med(least["up"]):.2f} {least["code"]}; {under} of {len(slowest)} under 2',
+                  f'{slowest[-1]["old"]:.0f}-{slowest[0]["old"]:.0f} ns/call', under == 0))
     nb, ob = batch[1], batch[0]
     goals.append(('tnrules --batch, M lines/s of CPU time (>= 3)',
                   spread([r['lines_per_s'] / 1e6 for r in nb]), spread([r['lines_per_s'] / 1e6 for r in ob]),
@@ -337,7 +338,7 @@ def cmd_goals(args):
                   spread([r['overhead'] for r in ob]), med([r['overhead'] for r in nb]) <= 0.25))
     over = {c: x for c, x in scale.items() if x > 2}
     worst = max(scale, key=scale.get) if scale else '-'
-    goals.append(('every rule linear: 1 MiB / 1 KiB per-byte cost (<= 2)',
+    goals.append(('every rule linear: per-byte cost 1 MiB / 1 KiB (<= 2)',
                   f'worst {worst} {scale.get(worst, float("nan")):.2f}; over: {", ".join(over) or "none"}',
                   '-', not over and bool(scale)))
     for code in ('DPTSFW', 'NTISFW', 'N2SWND', 'HMTSFW', 'DTDYMD', 'MMTDSF'):
@@ -346,9 +347,9 @@ def cmd_goals(args):
                       f'{o["mean"]:.2f}' if o else '-', n['most'] == 0))
 
     print(f'Goals (new build; "today" is the old build in the same run); median (range) over {rounds} rounds')
-    print(f'  {"goal":<58} {"new":<34} {"today":<22} result')
+    print(f'  {"goal":<66} {"new":<34} {"today":<22} result')
     for goal, figure, today, ok in goals:
-        print(f'  {goal:<58} {figure:<34} {today:<22} {verdict(ok)}')
+        print(f'  {goal:<66} {figure:<34} {today:<22} {verdict(ok)}')
     if over:
         print('  scaling runs of the rules over 2: ' +
               '; '.join(f'{c} {", ".join(f"{x:.2f}" for x in scale_runs[c])}' for c in over))
