@@ -187,15 +187,28 @@ def rule_rows(results):
     return rows, by_call
 
 
-def print_rules(rows, rounds):
+def print_rules(rows, rounds, alloc=None, scale=None):
+    """The per-rule table; with `alloc` (old and new allocation counts) and `scale` (the new
+    build's scaling ratios), their columns too."""
     print(f'Every rule on its corpus spans: CPU ns per call, median of {rounds} rounds; speed-up = old/new '
           'per round, median (range)')
     print('  * one of the ten slowest per call in the old build (goal: at least 2x)')
     print('  + one of the ten slowest per byte in the old build')
-    print(f'  {"rule":<10} {"old ns":>9} {"new ns":>9}  speed-up')
+    extra = ''
+    if alloc:
+        extra += f' {"allocs/call old->new":>21}'
+    if scale:
+        extra += f' {"1MiB/1KiB":>9}'
+    print(f'  {"rule":<10} {"old ns":>9} {"new ns":>9}  {"speed-up":<18}{extra}')
     for r in rows:
         mark = ('*' if r['slowest'] else ' ') + ('+' if r['slowest_per_byte'] else ' ')
-        print(f'{mark}{r["code"]:<10} {r["old"]:9.0f} {r["new"]:9.0f}  {spread(r["up"])}')
+        extra = ''
+        if alloc:
+            o, n = alloc[0].get(r['code'], {}), alloc[1].get(r['code'], {})
+            extra += f' {o.get("mean", float("nan")):10.2f} -> {n.get("mean", float("nan")):5.2f} '
+        if scale:
+            extra += f' {scale.get(r["code"], float("nan")):9.2f}'
+        print(f'{mark}{r["code"]:<10} {r["old"]:9.0f} {r["new"]:9.0f}  {spread(r["up"]):<18}{extra}')
 
 
 def number_ratios(runs):
@@ -298,16 +311,20 @@ def cmd_goals(args):
     scale, scale_runs = scaling(new, args.min_time)
 
     rows, slowest = rule_rows(table)
-    print_rules(rows, rounds)
+    print_rules(rows, rounds, (alloc_old, alloc_new), scale)
     print()
     print_batch([old, new], batch_input, batch)
     print()
-    print('Allocations per call on the corpus spans, through the C table (old -> new)')
-    for code in alloc_new:
-        o, n = alloc_old.get(code, {}), alloc_new[code]
-        print(f'  {code:<18} {o.get("mean", float("nan")):6.2f} -> {n["mean"]:6.2f}   (most {n["most"]}; '
-              f'tnrules::read {n["api"]:.2f})')
+    print('Allocations per call (through the C table; tnrules::read beside) of DPTSFW on the random integers')
+    for code in ('DPTSFW_v1_numbers', 'DPTSFW_v2_numbers'):
+        o, n = alloc_old.get(code, {}), alloc_new.get(code, {})
+        print(f'  {code:<18} {o.get("mean", float("nan")):6.2f} -> {n.get("mean", float("nan")):6.2f}'
+              f'   (tnrules::read {o.get("api", float("nan")):.2f} -> {n.get("api", float("nan")):.2f})')
     print()
+    if args.save:
+        with open(args.save, 'w') as f:
+            json.dump({'rounds': rounds, 'table': table, 'readers': readers, 'batch_input': batch_input,
+                       'batch': batch, 'alloc': [alloc_old, alloc_new], 'scaling': scale_runs}, f)
 
     goals = []  # (goal, figure, today, pass)
     num_old, num_new = number_ratios(table[0]), number_ratios(table[1])
@@ -368,6 +385,7 @@ def main():
     for s in sub.choices.values():
         s.add_argument('--rounds', type=int, default=5)
         s.add_argument('--min-time', type=float, default=0.1, help='seconds per benchmark (Google Benchmark)')
+    sub.choices['goals'].add_argument('--save', help='also write every measurement to this JSON file')
     args = p.parse_args()
     {'rules': cmd_rules, 'batch': cmd_batch, 'goals': cmd_goals}[args.what](args)
 
