@@ -45,10 +45,12 @@ def program(build, name):
     return path
 
 
-def gbench(build, name, pattern, min_time):
-    """Runs one benchmark program; returns {benchmark: {'ns': CPU ns per item, 'ns_per_byte': ...}}."""
+def gbench(build, name, pattern, min_time, repetitions=1):
+    """Runs one benchmark program; returns {benchmark: {'ns': CPU ns per item, 'ns_per_byte': ...}}.
+    With repetitions, each benchmark's fastest repetition."""
     with tempfile.NamedTemporaryFile(prefix='tnrules-bench-', suffix='.json') as out:
         cmd = pinned([program(build, name), f'--benchmark_filter={pattern}', f'--benchmark_min_time={min_time}',
+                      f'--benchmark_repetitions={repetitions}', '--benchmark_report_aggregates_only=false',
                       f'--benchmark_out={out.name}', '--benchmark_out_format=json'])
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         report = json.load(open(out.name))
@@ -63,7 +65,9 @@ def gbench(build, name, pattern, min_time):
             r['ns_per_byte'] = b['ns_per_byte']
         if b.get('bytes_per_second'):
             r['ns_per_input_byte'] = 1e9 / b['bytes_per_second']
-        runs[b['name']] = r
+        name = b.get('run_name', b['name'])
+        if name not in runs or r.get('ns', 0) < runs[name].get('ns', float('inf')):
+            runs[name] = r
     return runs
 
 
@@ -119,17 +123,20 @@ def time_command(cmd, stdin_path):
     return wall, cpu
 
 
-def batch_round(build, path, lines, min_time):
+def batch_round(build, path, lines, min_time, tries=3):
+    """The fastest of `tries` runs of the command, and of the rules' benchmark: the difference of
+    two times is the overhead, and a disturbed run would decide it."""
     cmd = pinned([program(build, 'tnrules'), '--batch'])
-    wall, cpu = time_command(cmd, path)
-    lib = gbench(build, 'bench/tnrules_bench_table', '^batch/', min_time)
+    times = [time_command(cmd, path) for _ in range(tries)]
+    wall, cpu = min(t[0] for t in times), min(t[1] for t in times)
+    lib = gbench(build, 'bench/tnrules_bench_table', '^batch/', min_time, repetitions=tries)
     rules = lib['batch/rules_through_table']['ns']
     per_line = cpu / lines * 1e9
     return {'lines_per_s': lines / cpu, 'wall_lines_per_s': lines / wall, 'ns_per_line': per_line,
             'rules_ns': rules, 'api_ns': lib['batch/cpp_api']['ns'], 'overhead': (per_line - rules) / rules}
 
 
-def measure_batch(builds, rounds, min_time=0.5):
+def measure_batch(builds, rounds, min_time=0.3):
     lines = int(os.environ.get('TNRULES_BATCH_LINES', '1000000'))
     path = batch_file(lines)
     try:
@@ -143,8 +150,8 @@ def measure_batch(builds, rounds, min_time=0.5):
 
 def print_batch(builds, file, results):
     lines, size = file
-    print(f'tnrules --batch on {lines:,} corpus lines ({size / 1e6:.1f} MB), output discarded; '
-          'median (range) over the rounds')
+    print(f'tnrules --batch on {lines:,} corpus lines ({size / 1e6:.1f} MB), output discarded; the fastest of '
+          'three runs in each round, median (range) over the rounds')
     for b, rs in zip(builds, results):
         col = lambda k: [r[k] for r in rs]
         print(f'  {b}')
