@@ -7,8 +7,9 @@
 #
 # BASE_TREE is a checkout of the code to compare against (today's main); WORK_TREE defaults to
 # the tree holding this script. Builds go to WORK_TREE/build-goals/{base,new} (or
-# $TNRULES_GOALS_BUILD), Release, at most -j4. The benchmarks are pinned to CPU
-# $TNRULES_BENCH_CPU (default 2). A run takes a few minutes.
+# $TNRULES_GOALS_BUILD), Release, at most -j4, and every measurement is kept there as
+# goals-DATE.json. The benchmarks are pinned to CPU $TNRULES_BENCH_CPU (default 2). A run takes
+# about six minutes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { sed -n '2,12p' "$0"; exit 2; }
@@ -43,5 +44,9 @@ else
   readings="MISS (see $out/readings.diff)"
 fi
 
-python3 "$here/measure.py" goals "$out/base" "$out/new" "$@"
+rev() { git -C "$1" describe --always --dirty 2>/dev/null || echo "not a git checkout"; }
+echo "baseline tree: $base ($(rev "$base"))"
+echo "working tree:  $work ($(rev "$work"))"
+echo "date: $(date -u '+%Y-%m-%d %H:%M UTC'); host: $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
+python3 "$here/measure.py" goals "$out/base" "$out/new" --save "$out/goals-$(date -u +%Y%m%d-%H%M%S).json" "$@"
 printf '  %-66s %s\n' "readings unchanged (tnrules_dump, old against new)" "$readings"
