@@ -6,7 +6,7 @@
 #   bench/goals.sh BASE_TREE [WORK_TREE] [--rounds N]
 #
 # BASE_TREE is a checkout of the code to compare against (today's main); WORK_TREE defaults to
-# the tree holding this script. Builds go to WORK_TREE/build-goals/{base,new} (or
+# the tree holding this script. Builds go to WORK_TREE/build-goals/{old,new} (or
 # $TNRULES_GOALS_BUILD), Release, at most -j4, and every measurement is kept there as
 # goals-DATE.json. The benchmarks are pinned to CPU $TNRULES_BENCH_CPU (default 2). A run takes
 # about six minutes.
@@ -34,11 +34,11 @@ build() {  # build NAME TREE
   fi
 }
 mkdir -p "$out"
-build base "$base"
+build old "$base"  # "old" and "new": paths of one length, so the programs start alike
 build new "$work"
 
 echo "== readings: every rule on the recorded and generated spans, old against new" >&2
-if diff <("$out/base/tnrules_dump" "$work") <("$out/new/tnrules_dump" "$work") > "$out/readings.diff"; then
+if diff <("$out/old/tnrules_dump" "$work") <("$out/new/tnrules_dump" "$work") > "$out/readings.diff"; then
   readings="PASS (every rule's readings hash the same in both builds)"
 else
   readings="MISS (see $out/readings.diff)"
@@ -48,5 +48,5 @@ rev() { git -C "$1" describe --always --dirty 2>/dev/null || echo "not a git che
 echo "baseline tree: $base ($(rev "$base"))"
 echo "working tree:  $work ($(rev "$work"))"
 echo "date: $(date -u '+%Y-%m-%d %H:%M UTC'); host: $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg)"
-python3 "$here/measure.py" goals "$out/base" "$out/new" --save "$out/goals-$(date -u +%Y%m%d-%H%M%S).json" "$@"
+python3 "$here/measure.py" goals "$out/old" "$out/new" --save "$out/goals-$(date -u +%Y%m%d-%H%M%S).json" "$@"
 printf '  %-66s %s\n' "readings unchanged (tnrules_dump, old against new)" "$readings"

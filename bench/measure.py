@@ -4,6 +4,9 @@ the figures of the speed goals. The machine is shared and noisy, so every compar
 within one round (the two builds run one after the other, in alternating order), repeated for
 several rounds; a figure is the median over the rounds, with its range.
 
+Each round starts every program afresh, so that the layout of a process in memory, which alone
+moves some per-rule figures by up to 40%, is averaged over the rounds too.
+
 A build directory holds `tnrules` and `bench/tnrules_bench_table`, `bench/tnrules_alloc` and
 (for the readers and the scaling report) `bench/tnrules_bench`: a build of the project itself
 (build-rel) or of bench/compare against any source tree (see bench/goals.sh).
@@ -390,8 +393,11 @@ def main():
     s.add_argument('build')
     s.add_argument('new', nargs='?')
     for s in sub.choices.values():
-        s.add_argument('--rounds', type=int, default=5)
-        s.add_argument('--min-time', type=float, default=0.1, help='seconds per benchmark (Google Benchmark)')
+        # Many short rounds rather than a few long ones: the speed of one process can depend on where
+        # its memory happens to lie (up to 40% for some rules in one process against the next, the
+        # same program), and only new processes average that out.
+        s.add_argument('--rounds', type=int, default=10)
+        s.add_argument('--min-time', type=float, default=0.05, help='seconds per benchmark (Google Benchmark)')
     sub.choices['goals'].add_argument('--save', help='also write every measurement to this JSON file')
     args = p.parse_args()
     {'rules': cmd_rules, 'batch': cmd_batch, 'goals': cmd_goals}[args.what](args)
