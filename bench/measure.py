@@ -14,6 +14,7 @@ A build directory holds `tnrules` and `bench/tnrules_bench_table`, `bench/tnrule
   bench/measure.py rules OLD NEW [--rounds N]   per-rule ns/call, old and new, and the speed-up
   bench/measure.py batch BUILD [NEW] [--rounds N] the batch command against the rules' own cost
   bench/measure.py goals OLD NEW [--rounds N]   every goal, measured and judged
+  bench/measure.py report FILE                  the same, again, from a run saved with --save
 
 Environment: TNRULES_BENCH_CPU (the core the programs are pinned to with taskset, default 2; empty
 for none), TNRULES_BATCH_LINES (lines of the batch file, default 1,000,000).
@@ -127,16 +128,20 @@ def time_command(cmd, stdin_path):
 
 
 def batch_round(build, path, lines, min_time, tries=3):
-    """The fastest of `tries` runs of the command, and of the rules' benchmark: the difference of
-    two times is the overhead, and a disturbed run would decide it."""
+    """The command and the rules' benchmark in turn, `tries` times, and the fastest of each: the
+    overhead is a difference of the two times, and the machine's speed drifts, so both are taken
+    from the same stretch of time and a disturbed run does not decide."""
     cmd = pinned([program(build, 'tnrules'), '--batch'])
-    times = [time_command(cmd, path) for _ in range(tries)]
+    times, libs = [], []
+    for _ in range(tries):
+        times.append(time_command(cmd, path))
+        libs.append(gbench(build, 'bench/tnrules_bench_table', '^batch/', min_time))
     wall, cpu = min(t[0] for t in times), min(t[1] for t in times)
-    lib = gbench(build, 'bench/tnrules_bench_table', '^batch/', min_time, repetitions=tries)
-    rules = lib['batch/rules_through_table']['ns']
+    rules = min(lib['batch/rules_through_table']['ns'] for lib in libs)
+    api = min(lib['batch/cpp_api']['ns'] for lib in libs)
     per_line = cpu / lines * 1e9
     return {'lines_per_s': lines / cpu, 'wall_lines_per_s': lines / wall, 'ns_per_line': per_line,
-            'rules_ns': rules, 'api_ns': lib['batch/cpp_api']['ns'], 'overhead': (per_line - rules) / rules}
+            'rules_ns': rules, 'api_ns': api, 'overhead': (per_line - rules) / rules}
 
 
 def measure_batch(builds, rounds, min_time=0.3):
@@ -153,8 +158,8 @@ def measure_batch(builds, rounds, min_time=0.3):
 
 def print_batch(builds, file, results):
     lines, size = file
-    print(f'tnrules --batch on {lines:,} corpus lines ({size / 1e6:.1f} MB), output discarded; the fastest of '
-          'three runs in each round, median (range) over the rounds')
+    print(f'tnrules --batch on {lines:,} corpus lines ({size / 1e6:.1f} MB), output discarded; in each round the '
+          'command and the rules in turn, three times, the fastest of each; median (range) over the rounds')
     for b, rs in zip(builds, results):
         col = lambda k: [r[k] for r in rs]
         print(f'  {b}')
@@ -316,14 +321,35 @@ def cmd_goals(args):
     print('Measuring the batch command ...', file=sys.stderr)
     batch_input, batch = measure_batch([old, new], rounds)
     print('Counting allocations ...', file=sys.stderr)
-    alloc_old, alloc_new = allocations(old), allocations(new)
+    alloc = [allocations(old), allocations(new)]
     print('Measuring the scaling ...', file=sys.stderr)
-    scale, scale_runs = scaling(new, args.min_time)
+    _, scale_runs = scaling(new, args.min_time)
+    data = {'old': old, 'new': new, 'rounds': rounds, 'table': table, 'readers': readers,
+            'batch_input': batch_input, 'batch': batch, 'alloc': alloc, 'scaling': scale_runs}
+    if args.save:
+        with open(args.save, 'w') as f:
+            json.dump(data, f)
+    report(data)
+
+
+def cmd_report(args):
+    report(json.load(open(args.file)))
+
+
+def report(data):
+    """Prints the tables and the goals of one run (as measured by cmd_goals, or saved by it)."""
+    table, batch, rounds = data['table'], data['batch'], data['rounds']
+    readers = data['readers']
+    old = data.get('old', next(iter(readers), 'old'))
+    new = data.get('new', list(readers)[-1] if readers else 'new')
+    alloc_old, alloc_new = data['alloc']
+    scale_runs = data['scaling']
+    scale = {code: med(xs) for code, xs in scale_runs.items()}
 
     rows, slowest = rule_rows(table)
     print_rules(rows, rounds, (alloc_old, alloc_new), scale)
     print()
-    print_batch([old, new], batch_input, batch)
+    print_batch([old, new], data['batch_input'], batch)
     print()
     print('Allocations per call (through the C table; tnrules::read beside) of DPTSFW on the random integers')
     for code in ('DPTSFW_v1_numbers', 'DPTSFW_v2_numbers'):
@@ -331,10 +357,6 @@ def cmd_goals(args):
         print(f'  {code:<18} {o.get("mean", float("nan")):6.2f} -> {n.get("mean", float("nan")):6.2f}'
               f'   (tnrules::read {o.get("api", float("nan")):.2f} -> {n.get("api", float("nan")):.2f})')
     print()
-    if args.save:
-        with open(args.save, 'w') as f:
-            json.dump({'rounds': rounds, 'table': table, 'readers': readers, 'batch_input': batch_input,
-                       'batch': batch, 'alloc': [alloc_old, alloc_new], 'scaling': scale_runs}, f)
 
     goals = []  # (goal, figure, today, pass)
     num_old, num_new = number_ratios(table[0]), number_ratios(table[1])
@@ -358,9 +380,10 @@ def cmd_goals(args):
                   f'{med(least["up"]):.2f} {least["code"]}; {under} of {len(slowest)} under 2',
                   f'{slowest[-1]["old"]:.0f}-{slowest[0]["old"]:.0f} ns/call', under == 0))
     nb, ob = batch[1], batch[0]
+    up = [o['ns_per_line'] / n['ns_per_line'] for o, n in zip(ob, nb)]
     goals.append(('tnrules --batch, M lines/s of CPU time (>= 3)',
-                  spread([r['lines_per_s'] / 1e6 for r in nb]), spread([r['lines_per_s'] / 1e6 for r in ob]),
-                  med([r['lines_per_s'] for r in nb]) >= 3e6))
+                  f'{spread([r["lines_per_s"] / 1e6 for r in nb])}; {med(up):.2f}x old',
+                  spread([r['lines_per_s'] / 1e6 for r in ob]), med([r['lines_per_s'] for r in nb]) >= 3e6))
     goals.append(('tnrules --batch overhead / rules (<= 0.25)', spread([r['overhead'] for r in nb]),
                   spread([r['overhead'] for r in ob]), med([r['overhead'] for r in nb]) <= 0.25))
     over = {c: x for c, x in scale.items() if x > 2}
@@ -389,6 +412,7 @@ def main():
         s = sub.add_parser(name)
         s.add_argument('old')
         s.add_argument('new')
+    sub.add_parser('report').add_argument('file', help='a JSON file written by goals --save')
     s = sub.add_parser('batch')
     s.add_argument('build')
     s.add_argument('new', nargs='?')
@@ -400,7 +424,7 @@ def main():
         s.add_argument('--min-time', type=float, default=0.05, help='seconds per benchmark (Google Benchmark)')
     sub.choices['goals'].add_argument('--save', help='also write every measurement to this JSON file')
     args = p.parse_args()
-    {'rules': cmd_rules, 'batch': cmd_batch, 'goals': cmd_goals}[args.what](args)
+    {'rules': cmd_rules, 'batch': cmd_batch, 'goals': cmd_goals, 'report': cmd_report}[args.what](args)
 
 
 if __name__ == '__main__':
