@@ -8,8 +8,8 @@
 # BASE_TREE is a checkout of the code to compare against (today's main); WORK_TREE defaults to
 # the tree holding this script. Builds go to WORK_TREE/build-goals/{old,new} (or
 # $TNRULES_GOALS_BUILD), Release, at most -j4, and every measurement is kept there as
-# goals-DATE.json. The benchmarks are pinned to CPU $TNRULES_BENCH_CPU (default 2). A run takes
-# about six minutes.
+# goals-DATE.json. Ten rounds unless --rounds says otherwise; the benchmarks are pinned to CPU
+# $TNRULES_BENCH_CPU (default 2). A run takes about seven minutes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -ge 1 ] || { sed -n '2,12p' "$0"; exit 2; }
