@@ -9,7 +9,7 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-codes = re.findall(r'^TNRULES_RULE\((\w+),', (ROOT / 'src/core/rules.def').read_text(), re.M)
+codes = re.findall(r'^TNRULES_RULE\((\w+),', (ROOT / 'src/rules.def').read_text(), re.M)
 STR = r'"(?:[^"\\\n]|\\.)*"'
 ROW = re.compile(r'\{\s*"(' + '|'.join(codes) + r')"\s*,\s*(-?\d+)\s*,\s*((?:' + STR + r'\s*)+)\s*,')
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/core.hpp"
+#include "core/fatal.hpp"
+#include "core/random.hpp"
+#include "core/utf8.hpp"
 #include "tnrules/rules.h"
 
 namespace {
@@ -54,7 +56,6 @@ result run_once(const rule_entry& e, const std::string& span, int32_t variant) {
 // rule: code and count), for the campaign figures.
 std::uint64_t runs_per_rule[TNRULES_RULE_COUNT];
 
-
 void write_stats() {
   const char* path = std::getenv("TNRULES_FUZZ_STATS");
   if (path == nullptr) return;
@@ -75,7 +76,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::atexit(write_stats);
   if (const char* only = std::getenv("TNRULES_FUZZ_ONLY")) {
     std::string list = std::string(only) + ",";
-    for (std::size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1) {
+    for (std::size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos;
+         start = comma + 1) {
       const rule_entry* e = tnrules_find_rule(list.substr(start, comma - start).c_str());
       if (e != nullptr) chosen_rules.push_back(static_cast<std::size_t>(e - rule_table));
     }

@@ -6,7 +6,7 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-codes = re.findall(r'^TNRULES_RULE\((\w+),', (ROOT / 'src/core/rules.def').read_text(), re.M)
+codes = re.findall(r'^TNRULES_RULE\((\w+),', (ROOT / 'src/rules.def').read_text(), re.M)
 VARIANT_BYTE = {1: 0, 2: 1, 0: 2, -1: 3, 3: 4, 1000: 5}
 out = ROOT / 'fuzz/corpus'
 out.mkdir(exist_ok=True)

@@ -1,18 +1,18 @@
 // tnrules_dump: every rule's readings on a fixed set of spans, for proving that a change of code
 // changed no reading. The spans are those recorded in tests/golden/spans.txt (the benchmark
-// corpus and the fuzz seeds) and spans generated from a fixed seed out of the pieces the rules react to (malformed bytes
-// included). Each rule reads every span with several variants, into an empty buffer and into one
-// that already holds text, all on one fresh thread per rule, so the draws of the date rules are
-// part of what is compared.
+// corpus and the fuzz seeds) and spans generated from a fixed seed out of the pieces the rules react to
+// (malformed bytes included). Each rule reads every span with several variants, into an empty buffer and into
+// one that already holds text, all on one fresh thread per rule, so the draws of the date rules are part of
+// what is compared.
 //
 //   tnrules_dump SOURCE_DIR                 one line per rule: code, calls, hash of its readings
 //   tnrules_dump SOURCE_DIR --full [CODE]   every call, one per line (for diffing two builds)
 //   tnrules_dump SOURCE_DIR --check FILE    compares the hashes with FILE; exit 1 on a difference
 #include <algorithm>
 #include <cinttypes>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +23,7 @@
 #include <thread>
 #include <vector>
 
-#if __has_include("core/fatal.hpp")
 #include "core/fatal.hpp"
-#else
-#include "core/core.hpp"
-#endif
 #include "tnrules/rules.h"
 
 namespace {
@@ -52,24 +48,33 @@ struct xorshift {
 // dates, times, money and measures, letters, URL and e-mail parts, Roman numerals, references,
 // and bytes that are not UTF-8.
 const char* const pieces[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1", "2", "12", "2020", "1998", "109",
-    "０", "１", "２", "５", "９", ".", "．", "‧", ",", "，", "﹐", "/", "／", "∕", ":", "：", "-", "－",
-    "–", "—", "−", "~", "～", "+", "＋", "*", "x", "×", "=", "＝", "%", "％", "‰", "^", "{", "}", "(",
-    ")", "（", "）", "「", "」", "[", "]", " ", " ", "\t", "\u3000", "年", "月", "日", "號", "時", "分",
-    "秒", "點", "個", "第", "之", "到", "至", "樓", "元", "塊", "萬", "億", "百", "千", "十", "零", "一",
-    "二", "三", "兩", "九", "週", "星期", "(三)", "（五）", "上午", "下午", "折", "名", "次", "章", "節",
-    "頁", "度", "巷", "弄", "號", "$", "NT$", "US$", "HK$", "€", "£", "¥", "₩", "元/", "m2", "kg", "cm",
-    "km", "a", "b", "e", "i", "o", "x", "A", "B", "C", "I", "V", "X", "L", "M", "II", "IV", "XII",
-    "Ⅲ", "Ⅻ", "ⅳ", "st", "nd", "rd", "th", "am", "pm", "No.", "Vol.", "P", "pp.", "p.", "V", "v",
-    "http://", "https://", "www.", ".com", ".tw", "/index.html", "?q=", "&", "＆", "%20", "%E4%B8%AD",
-    "@", "＠", "gmail", "mail.", "#", "＃", "&#", "&#x", ";", "65", "20013", "x4E2D", "7-11", "7-ELEVEN",
-    "3M", "i7", "A4", "iPhone", "Win10", "LINE", "0800", "0912", "02-", "110", "119", "165", "1999",
-    "¹", "²", "³", "°", "′", "″", "'", "\"", "・", "·", "。", "、", "！", "？", "的", "是", "在", "中",
-    "文", "😀", "é", "\x80", "\xC3", "\xE4\xB8", "\xFF", "\xFE", "\xF0\x9F", "\xED\xA0\x80"};
+    "0",   "1",    "2",      "3",     "4",         "5",        "6",     "7",     "8",        "9",
+    "0",   "1",    "2",      "12",    "2020",      "1998",     "109",   "０",    "１",       "２",
+    "５",  "９",   ".",      "．",    "‧",         ",",        "，",    "﹐",    "/",        "／",
+    "∕",   ":",    "：",     "-",     "－",        "–",        "—",     "−",     "~",        "～",
+    "+",   "＋",   "*",      "x",     "×",         "=",        "＝",    "%",     "％",       "‰",
+    "^",   "{",    "}",      "(",     ")",         "（",       "）",    "「",    "」",       "[",
+    "]",   " ",    " ",      "\t",    "\u3000",    "年",       "月",    "日",    "號",       "時",
+    "分",  "秒",   "點",     "個",    "第",        "之",       "到",    "至",    "樓",       "元",
+    "塊",  "萬",   "億",     "百",    "千",        "十",       "零",    "一",    "二",       "三",
+    "兩",  "九",   "週",     "星期",  "(三)",      "（五）",   "上午",  "下午",  "折",       "名",
+    "次",  "章",   "節",     "頁",    "度",        "巷",       "弄",    "號",    "$",        "NT$",
+    "US$", "HK$",  "€",      "£",     "¥",         "₩",        "元/",   "m2",    "kg",       "cm",
+    "km",  "a",    "b",      "e",     "i",         "o",        "x",     "A",     "B",        "C",
+    "I",   "V",    "X",      "L",     "M",         "II",       "IV",    "XII",   "Ⅲ",        "Ⅻ",
+    "ⅳ",   "st",   "nd",     "rd",    "th",        "am",       "pm",    "No.",   "Vol.",     "P",
+    "pp.", "p.",   "V",      "v",     "http://",   "https://", "www.",  ".com",  ".tw",      "/index.html",
+    "?q=", "&",    "＆",     "%20",   "%E4%B8%AD", "@",        "＠",    "gmail", "mail.",    "#",
+    "＃",  "&#",   "&#x",    ";",     "65",        "20013",    "x4E2D", "7-11",  "7-ELEVEN", "3M",
+    "i7",  "A4",   "iPhone", "Win10", "LINE",      "0800",     "0912",  "02-",   "110",      "119",
+    "165", "1999", "¹",      "²",     "³",         "°",        "′",     "″",     "'",        "\"",
+    "・",  "·",    "。",     "、",    "！",        "？",       "的",    "是",    "在",       "中",
+    "文",  "😀",    "é",      "\x80",  "\xC3",      "\xE4\xB8", "\xFF",  "\xFE",  "\xF0\x9F", "\xED\xA0\x80"};
 
 std::string escape(std::string_view s) {
   std::string out;
-  for (unsigned char c : s) {
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\t') {
@@ -151,7 +156,7 @@ std::vector<std::string> collect_spans(const std::filesystem::path& source) {
 struct fnv {
   std::uint64_t h = 0xCBF29CE484222325ull;
   void add(std::string_view s) {
-    for (unsigned char c : s) h = (h ^ c) * 0x100000001B3ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
     h = (h ^ 0xFF) * 0x100000001B3ull;  // a separator no UTF-8 text holds
   }
 };
@@ -161,7 +166,8 @@ std::string call(const rule_entry& e, const std::string& span, int variant, std:
                  std::vector<char>& buf) {
   std::size_t cap = tnrules_output_capacity(span.size()) + prefix.size();
   if (buf.size() < cap) buf.resize(cap);
-  std::memcpy(buf.data(), prefix.data(), prefix.size());
+  // An empty prefix may have no data at all, and memcpy must not be handed a null pointer.
+  if (!prefix.empty()) std::memcpy(buf.data(), prefix.data(), prefix.size());
   buf[prefix.size()] = '\0';
   try {
     tnrules::recover_scope recover;
@@ -182,7 +188,8 @@ rule_result run_rule(const rule_entry& e, const std::vector<std::string>& spans,
   rule_result r;
   fnv h;
   std::vector<char> buf;
-  auto record = [&](int variant, std::string_view prefix, const std::string& span, const std::string& reading) {
+  auto record = [&](int variant, std::string_view prefix, const std::string& span,
+                    const std::string& reading) {
     char v[32];
     std::snprintf(v, sizeof v, "%d%s", variant, prefix.empty() ? "" : "+");
     h.add(v);
@@ -252,7 +259,8 @@ int main(int argc, char** argv) {
   }
   std::istringstream want(expected), got(summary.str());
   for (std::string a, b;;) {
-    const bool more_a = static_cast<bool>(std::getline(want, a)), more_b = static_cast<bool>(std::getline(got, b));
+    const bool more_a = static_cast<bool>(std::getline(want, a)),
+               more_b = static_cast<bool>(std::getline(got, b));
     if (!more_a && !more_b) break;
     if (!more_a) a.clear();
     if (!more_b) b.clear();

@@ -1,38 +1,83 @@
 // tnrules: read a span, or a batch of spans, with the library's rules.
+//
+// main() turns the command line into `options` and hands them to one mode; a mode is one entry in
+// `modes` and one function taking the options, so a new way of reading adds both and nothing else.
+#include "tnrules/tnrules.hpp"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "tnrules/tnrules.hpp"
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>  // needs windows.h first
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 const char usage_text[] =
-    "usage: tnrules [-v VARIANT] CODE SPAN\n"
-    "       tnrules --batch [FILE]\n"
+    "usage: tnrules [-v VARIANT] [--] CODE SPAN|-\n"
+    "       tnrules --batch [--jsonl] [--quiet] [FILE]\n"
     "       tnrules --list | --help | --version\n";
 
 const char help_text[] =
     "Reads a span of text aloud with one of the tnrules rules and prints its spoken form.\n"
     "\n"
     "  tnrules [-v VARIANT] CODE SPAN   read SPAN with rule CODE (variant 1 by default)\n"
+    "  tnrules [-v VARIANT] CODE -      the same with the span read from standard input (one\n"
+    "                                   final newline is dropped)\n"
     "  tnrules --batch [FILE]           read lines CODE<TAB>VARIANT<TAB>SPAN from FILE (or\n"
     "                                   standard input) and print one reading per line, in\n"
-    "                                   order; a bad line is reported on standard error, an\n"
-    "                                   empty line stands in its place, and the exit status\n"
-    "                                   is 1 at the end\n"
+    "                                   order; a blank line gives an empty reading\n"
+    "  tnrules --batch --jsonl [FILE]   the same, one JSON object per line:\n"
+    "                                   {\"line\":N,\"reading\":\"...\"} or\n"
+    "                                   {\"line\":N,\"error\":\"...\",\"offset\":K}\n"
     "  tnrules --list                   list the rules: index, code, description\n"
     "  tnrules --help                   this text\n"
     "  tnrules --version                the version\n"
     "\n"
+    "Options: -v N, --variant=N the variant of a single span; --jsonl JSON Lines output (implies\n"
+    "--batch); -q, --quiet no progress line; -- ends the options.\n"
+    "\n"
+    "Batch output: a reading is one line. A newline, a carriage return and a backslash in a\n"
+    "reading are written as \\n, \\r and \\\\, so that every output line stands for one input\n"
+    "line and the reading can be restored exactly. A bad line (unknown code, bad variant, span\n"
+    "not UTF-8, missing fields) is reported on standard error with its line number, an empty\n"
+    "line stands in its place, the other lines are still read and the exit status is 1 at the\n"
+    "end. With --jsonl the problem is the line's \"error\" and \"offset\" (the byte of the input\n"
+    "line where it lies, from 0) and nothing is written on standard error. On long batches a\n"
+    "progress line is shown when standard error is a terminal (not with --quiet).\n"
+    "\n"
     "Exit status: 0 on success, 1 for bad input (unknown code, span not UTF-8, bad batch\n"
-    "line), 2 for a usage error.\n";
+    "line) or a read or write error, 2 for a usage error.\n";
 
-int usage_error(const char* what) {
-  std::fprintf(stderr, "tnrules: %s\n%s", what, usage_text);
+struct options {
+  int variant = 1;
+  bool variant_given = false;
+  bool jsonl = false;
+  bool quiet = false;
+  std::vector<std::string> args;  // the positional arguments
+};
+
+int usage_error(const std::string& what) {
+  std::fprintf(stderr, "tnrules: %s\n%s", what.c_str(), usage_text);
   return 2;
 }
 
@@ -44,59 +89,356 @@ bool parse_variant(std::string_view s, int& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-int list_rules() {
-  int i = 0;
-  for (const auto& r : tnrules::rules()) std::printf("%d\t%s\t%s\n", i++, r.code, r.description);
-  return 0;
+// ---------------------------------------------------------------------------------------------
+// Unknown codes: the codes a user most likely meant.
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
 }
 
-int run_batch(const char* path) {
-  std::FILE* in = stdin;
-  if (path != nullptr && std::strcmp(path, "-") != 0) {
-    in = std::fopen(path, "rb");
-    if (in == nullptr) {
-      std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path, std::strerror(errno));
+// One edit apart, ignoring case: a character changed, added or dropped, or two neighbours swapped.
+bool one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  std::size_t i = 0;
+  while (i < b.size() && upper(a[i]) == upper(b[i])) ++i;
+  if (a.size() == b.size() + 1) return same_ignoring_case(a.substr(i + 1), b.substr(i));
+  if (a.size() != b.size()) return false;
+  if (i == a.size()) return true;
+  if (same_ignoring_case(a.substr(i + 1), b.substr(i + 1))) return true;
+  return i + 1 < a.size() && upper(a[i]) == upper(b[i + 1]) && upper(a[i + 1]) == upper(b[i]) &&
+         same_ignoring_case(a.substr(i + 2), b.substr(i + 2));
+}
+
+bool known_code(std::string_view code) {
+  return code.find('\0') == std::string_view::npos && tnrules_find_rule(std::string(code).c_str()) != nullptr;
+}
+
+// "; did you mean A or B?" for the codes one edit from `code` (or the same but for case), then
+// where the codes are listed.
+std::string unknown_code_hint(std::string_view code) {
+  std::vector<const char*> close_codes;
+  for (const auto& r : tnrules::rules())
+    if (close_codes.size() < 5 && one_edit_apart(code, r.code)) close_codes.push_back(r.code);
+  std::string hint;
+  for (std::size_t i = 0; i < close_codes.size(); ++i) {
+    hint += i == 0 ? "; did you mean " : i + 1 == close_codes.size() ? " or " : ", ";
+    hint += close_codes[i];
+  }
+  if (!close_codes.empty()) hint += '?';
+  return hint + " (tnrules --list lists the rules)";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input and output in bytes, the same on every platform.
+
+#ifdef _WIN32
+std::wstring widen(const std::string& s) {
+  int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  std::wstring w(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+  return w;
+}
+
+std::string narrow(const wchar_t* w) {
+  int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+  std::string s(static_cast<std::size_t>(n > 0 ? n : 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+  s.resize(std::strlen(s.c_str()));
+  return s;
+}
+
+int open_input(const std::string& path) { return _wopen(widen(path).c_str(), _O_RDONLY | _O_BINARY); }
+long read_some(int fd, char* buf, std::size_t n) { return _read(fd, buf, static_cast<unsigned>(n)); }
+void close_input(int fd) { _close(fd); }
+bool stderr_is_terminal() { return _isatty(_fileno(stderr)) != 0; }
+#else
+int open_input(const std::string& path) { return open(path.c_str(), O_RDONLY); }
+long read_some(int fd, char* buf, std::size_t n) {
+  ssize_t got;
+  do {
+    got = read(fd, buf, n);
+  } while (got < 0 && errno == EINTR);
+  return static_cast<long>(got);
+}
+void close_input(int fd) { close(fd); }
+bool stderr_is_terminal() { return isatty(STDERR_FILENO) != 0; }
+#endif
+
+// The arguments as UTF-8: on Windows from the wide command line, since argv is in the ANSI code
+// page there.
+std::vector<std::string> utf8_arguments(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argv;
+  std::vector<std::string> args;
+  int n = 0;
+  if (wchar_t** w = CommandLineToArgvW(GetCommandLineW(), &n)) {
+    for (int i = 0; i < n; ++i) args.push_back(narrow(w[i]));
+    LocalFree(w);
+  }
+  if (static_cast<int>(args.size()) == argc) return args;
+#endif
+  return std::vector<std::string>(argv, argv + argc);
+}
+
+void write_out(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+// Output that could not be written is an error, not a success.
+int finish_output(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "tnrules: write error: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return status;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The modes.
+
+int list_rules(const options&) {
+  int i = 0;
+  for (const auto& r : tnrules::rules()) std::printf("%d\t%s\t%s\n", i++, r.code, r.description);
+  return finish_output(0);
+}
+
+int show_help(const options&) {
+  std::fputs(help_text, stdout);
+  return finish_output(0);
+}
+
+int show_version(const options&) {
+  std::printf("tnrules %s\n", tnrules::version());
+  return finish_output(0);
+}
+
+// SPAN, or "-" for the whole of standard input less one final newline.
+int read_one_span(const options& o) {
+  const std::string& code = o.args[0];
+  std::string span = o.args[1];
+  if (span == "-") {
+    span.clear();
+    char chunk[1 << 16];
+    long n;
+    while ((n = read_some(0, chunk, sizeof chunk)) > 0) span.append(chunk, static_cast<std::size_t>(n));
+    if (n < 0) {
+      std::fprintf(stderr, "tnrules: cannot read standard input: %s\n", std::strerror(errno));
       return 1;
     }
+    if (!span.empty() && span.back() == '\n') {
+      span.pop_back();
+      if (!span.empty() && span.back() == '\r') span.pop_back();
+    }
+  }
+  try {
+    std::string out = tnrules::read(code, span, o.variant);
+    out.push_back('\n');
+    write_out(out);
+  } catch (const tnrules::error& e) {
+    std::string why = e.what();
+    if (!known_code(code)) why += unknown_code_hint(code);
+    std::fprintf(stderr, "tnrules: %s\n", why.c_str());
+    return 1;
+  }
+  return finish_output(0);
+}
+
+// Lines done and lines per second on standard error, redrawn in place, once a batch has run
+// for a second.
+class progress_line {
+ public:
+  using clock = std::chrono::steady_clock;
+  explicit progress_line(bool on) : on_(on), start_(clock::now()), next_(start_ + std::chrono::seconds(1)) {}
+
+  void update(std::size_t lines) {
+    if (!on_) return;
+    clock::time_point now = clock::now();
+    if (now < next_) return;
+    next_ = now + std::chrono::milliseconds(500);
+    double secs = std::chrono::duration<double>(now - start_).count();
+    char text[96];
+    int n = std::snprintf(text, sizeof text, "tnrules: %zu lines, %.0f lines/s", lines,
+                          static_cast<double>(lines) / secs);
+    std::fprintf(stderr, "\r%s%*s", text, width_ > n ? width_ - n : 0, "");
+    width_ = std::max(width_, n);
+    std::fflush(stderr);
+  }
+
+  // Before anything else is written on standard error, and at the end.
+  void clear() {
+    if (width_ == 0) return;
+    std::fprintf(stderr, "\r%*s\r", width_, "");
+    std::fflush(stderr);
+    width_ = 0;
+  }
+
+ private:
+  bool on_;
+  clock::time_point start_, next_;
+  int width_ = 0;
+};
+
+// What went wrong on a batch line, and the byte of the line where it lies.
+struct line_error {
+  std::string what;
+  std::size_t offset = 0;
+};
+
+// Reads one batch line (without its line end) into `out`; false and `err` for a bad line.
+bool read_batch_line(std::string_view l, std::string& out, line_error& err) {
+  out.clear();
+  if (l.empty()) return true;  // a blank line is an empty reading
+  std::size_t t1 = l.find('\t');
+  std::size_t t2 = t1 == std::string_view::npos ? t1 : l.find('\t', t1 + 1);
+  if (t2 == std::string_view::npos) {
+    err = {"expected CODE<TAB>VARIANT<TAB>SPAN", l.size()};
+    return false;
+  }
+  std::string_view code = l.substr(0, t1), var = l.substr(t1 + 1, t2 - t1 - 1), span = l.substr(t2 + 1);
+  int variant = 0;
+  if (!parse_variant(var, variant)) {
+    err = {"bad variant \"" + std::string(var) + "\" at byte " + std::to_string(t1 + 1), t1 + 1};
+    return false;
+  }
+  try {
+    out = tnrules::read(code, span, variant);
+  } catch (const tnrules::error& e) {
+    err = {e.what(), 0};
+    if (!known_code(code)) {
+      err.what += unknown_code_hint(code);
+    } else if (e.offset() != tnrules::error::npos) {
+      err.offset = t2 + 1 + e.offset();
+      err.what += " (byte " + std::to_string(err.offset) + " of the line)";
+    } else {
+      err.offset = t2 + 1;
+    }
+    return false;
+  }
+  return true;
+}
+
+// Writes a reading as one batch output line, with \n, \r and \ escaped; `scratch` holds the
+// escaped form when one is needed.
+void write_batch_reading(std::string& reading, std::string& scratch) {
+  if (std::none_of(reading.begin(), reading.end(),
+                   [](char c) { return c == '\\' || c == '\n' || c == '\r'; })) {
+    reading.push_back('\n');
+    write_out(reading);
+    return;
+  }
+  scratch.clear();
+  for (char c : reading) {
+    switch (c) {
+      case '\\':
+        scratch += "\\\\";
+        break;
+      case '\n':
+        scratch += "\\n";
+        break;
+      case '\r':
+        scratch += "\\r";
+        break;
+      default:
+        scratch += c;
+    }
+  }
+  scratch += '\n';
+  write_out(scratch);
+}
+
+// `s` as a JSON string.
+void append_json_string(std::string& to, std::string_view s) {
+  to += '"';
+  for (char c : s) {
+    unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"':
+        to += "\\\"";
+        break;
+      case '\\':
+        to += "\\\\";
+        break;
+      case '\n':
+        to += "\\n";
+        break;
+      case '\r':
+        to += "\\r";
+        break;
+      case '\t':
+        to += "\\t";
+        break;
+      case '\b':
+        to += "\\b";
+        break;
+      case '\f':
+        to += "\\f";
+        break;
+      default:
+        if (u < 0x20) {
+          char esc[8];
+          std::snprintf(esc, sizeof esc, "\\u%04x", u);
+          to += esc;
+        } else {
+          to += c;
+        }
+    }
+  }
+  to += '"';
+}
+
+int run_batch(const options& o) {
+  int fd = 0;
+  const std::string* path = o.args.empty() || o.args[0] == "-" ? nullptr : &o.args[0];
+  if (path != nullptr && (fd = open_input(*path)) < 0) {
+    std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path->c_str(), std::strerror(errno));
+    return 1;
   }
   static char outbuf[1 << 16];
   std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+  progress_line progress(!o.quiet && stderr_is_terminal());
 
   bool failed = false;
-  std::string line, out;
-  char chunk[1 << 16];
   std::size_t line_no = 0;
-  std::string pending;  // bytes of the current, unfinished line
-
+  std::string reading, text;
+  line_error err;
   auto handle = [&](std::string_view l) {
     ++line_no;
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);  // CRLF files
-    auto bad = [&](const std::string& why) {
-      std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, why.c_str());
+    bool ok = read_batch_line(l, reading, err);
+    failed |= !ok;
+    if (o.jsonl) {
+      text = "{\"line\":" + std::to_string(line_no);
+      if (ok) {
+        text += ",\"reading\":";
+        append_json_string(text, reading);
+      } else {
+        text += ",\"error\":";
+        append_json_string(text, err.what);
+        text += ",\"offset\":" + std::to_string(err.offset);
+      }
+      text += "}\n";
+      write_out(text);
+    } else if (ok) {
+      write_batch_reading(reading, text);
+    } else {
+      progress.clear();
+      std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, err.what.c_str());
       std::fputc('\n', stdout);  // keep output lines aligned with input lines
-      failed = true;
-    };
-    std::size_t t1 = l.find('\t');
-    std::size_t t2 = t1 == std::string_view::npos ? t1 : l.find('\t', t1 + 1);
-    if (t2 == std::string_view::npos) return bad("expected CODE<TAB>VARIANT<TAB>SPAN");
-    std::string_view code = l.substr(0, t1), var = l.substr(t1 + 1, t2 - t1 - 1), span = l.substr(t2 + 1);
-    int variant = 0;
-    if (!parse_variant(var, variant)) return bad("bad variant \"" + std::string(var) + "\" at byte " + std::to_string(t1 + 1));
-    try {
-      out = tnrules::read(code, span, variant);
-    } catch (const tnrules::error& e) {
-      std::string why = e.what();
-      if (e.offset() != tnrules::error::npos)
-        why += " (byte " + std::to_string(t2 + 1 + e.offset()) + " of the line)";
-      return bad(why);
     }
-    out.push_back('\n');
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (line_no % 1024 == 0) progress.update(line_no);
   };
 
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) {
-    std::string_view data(chunk, n);
+  static char chunk[1 << 16];
+  std::string pending;  // bytes of the current, unfinished line
+  long n;
+  for (;;) {
+    // Whatever is read so far is written before waiting for more, so that a host feeding one
+    // line at a time through a pipe gets each reading at once.
+    std::fflush(stdout);
+    progress.update(line_no);
+    if ((n = read_some(fd, chunk, sizeof chunk)) <= 0) break;
+    std::string_view data(chunk, static_cast<std::size_t>(n));
     std::size_t start = 0;
     for (std::size_t nl; (nl = data.find('\n', start)) != std::string_view::npos; start = nl + 1) {
       if (pending.empty()) {
@@ -110,61 +452,93 @@ int run_batch(const char* path) {
     pending.append(data.substr(start));
   }
   if (!pending.empty()) handle(pending);  // a last line without its newline
-  if (std::ferror(in)) {
-    std::fprintf(stderr, "tnrules: read error\n");
+  progress.clear();
+  if (n < 0) {
+    std::fprintf(stderr, "tnrules: read error: %s\n", std::strerror(errno));
     failed = true;
   }
-  if (in != stdin) std::fclose(in);
-  std::fflush(stdout);
-  return failed ? 1 : 0;
+  if (path != nullptr) close_input(fd);
+  return finish_output(failed ? 1 : 0);
 }
+
+struct mode {
+  const char* flag;  // nullptr: a single span, the mode without a flag
+  std::size_t min_args, max_args;
+  bool alone;  // no other argument allowed
+  int (*run)(const options&);
+};
+
+const mode modes[] = {
+    {nullptr, 2, 2, false, read_one_span}, {"--batch", 0, 1, false, run_batch},
+    {"--list", 0, 0, true, list_rules},    {"--help", 0, 0, true, show_help},
+    {"-h", 0, 0, true, show_help},         {"--version", 0, 0, true, show_version},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int variant = 1;
-  int i = 1;
-  for (; i < argc; ++i) {
-    std::string_view a = argv[i];
+#ifdef _WIN32
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  if (_isatty(_fileno(stdout))) SetConsoleOutputCP(CP_UTF8);
+#endif
+  std::vector<std::string> argv8 = utf8_arguments(argc, argv);
+  options o;
+  const mode* chosen = &modes[0];
+  bool in_options = true;
+  for (std::size_t i = 1; i < argv8.size(); ++i) {
+    std::string_view a = argv8[i];
+    if (!in_options || a.size() < 2 || a[0] != '-') {  // the code or FILE: the rest is positional
+      in_options = false;
+      o.args.push_back(argv8[i]);
+      continue;
+    }
     if (a == "--") {
-      ++i;
-      break;
+      in_options = false;
+      continue;
     }
-    if (a.size() < 2 || a[0] != '-') break;  // the code: everything after it is positional
-    if (a == "--help" || a == "-h") {
-      std::fputs(help_text, stdout);
-      return 0;
+    if (auto m =
+            std::find_if(std::begin(modes) + 1, std::end(modes), [&](const mode& x) { return a == x.flag; });
+        m != std::end(modes)) {
+      if (chosen != &modes[0] && chosen->run != m->run)
+        return usage_error(std::string(chosen->flag) + " and " + std::string(a) + " do not go together");
+      if (m->alone && argv8.size() != 2) return usage_error(std::string(a) + " takes no other argument");
+      chosen = m;
+      continue;
     }
-    if (a == "--version") {
-      std::printf("tnrules %s\n", tnrules::version());
-      return 0;
+    if (a == "--jsonl") {
+      o.jsonl = true;
+      continue;
     }
-    if (a == "--list") return list_rules();
-    if (a == "--batch") {
-      if (argc - i > 2) return usage_error("--batch takes at most one FILE");
-      return run_batch(i + 1 < argc ? argv[i + 1] : nullptr);
+    if (a == "--quiet" || a == "-q") {
+      o.quiet = true;
+      continue;
     }
     std::string_view value;
     if (a == "-v" || a == "--variant") {
-      if (i + 1 >= argc) return usage_error("missing variant after -v");
-      value = argv[++i];
-    } else if (a.starts_with("--variant=")) {
+      if (i + 1 >= argv8.size()) return usage_error("missing variant after " + std::string(a));
+      value = argv8[++i];
+    } else if (a.substr(0, 10) == "--variant=") {
       value = a.substr(10);
-    } else if (a.starts_with("-v")) {
+    } else if (a.substr(0, 2) == "-v") {
       value = a.substr(2);
     } else {
-      return usage_error(("unknown option " + std::string(a)).c_str());
+      return usage_error("unknown option " + std::string(a));
     }
-    if (!parse_variant(value, variant)) return usage_error(("bad variant \"" + std::string(value) + "\"").c_str());
+    if (!parse_variant(value, o.variant)) return usage_error("bad variant \"" + std::string(value) + "\"");
+    o.variant_given = true;
   }
-  if (argc - i != 2) return usage_error(argc - i < 2 ? "missing CODE or SPAN" : "too many arguments");
-  try {
-    std::string out = tnrules::read(argv[i], argv[i + 1], variant);
-    out.push_back('\n');
-    std::fwrite(out.data(), 1, out.size(), stdout);
-  } catch (const tnrules::error& e) {
-    std::fprintf(stderr, "tnrules: %s\n", e.what());
-    return 1;
+  if (o.jsonl) {
+    if (chosen == &modes[0]) chosen = &modes[1];
+    if (chosen->run != run_batch) return usage_error("--jsonl goes with --batch");
   }
-  return 0;
+  if (o.variant_given && chosen != &modes[0])
+    return usage_error("-v is for a single span; batch lines carry their own variant");
+  if (o.args.size() < chosen->min_args)
+    return usage_error(chosen == &modes[0] ? "missing CODE or SPAN" : "missing argument");
+  if (o.args.size() > chosen->max_args)
+    return usage_error(chosen == &modes[0] ? "too many arguments"
+                                           : std::string(chosen->flag) + " takes at most one FILE");
+  return chosen->run(o);
 }

@@ -8,7 +8,8 @@
  * (32 bytes per input byte plus 64). Handlers do not check it.
  *
  * Malformed UTF-8 in the input may end the process (a diagnostic on standard output, exit code
- * 1). Hosts that cannot accept that should validate spans first, or use the C++ interface.
+ * 1). Hosts that cannot accept that check each span with tnrules_utf8_check() first, or use the
+ * C++ interface.
  */
 #ifndef TNRULES_RULES_H
 #define TNRULES_RULES_H
@@ -16,11 +17,17 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(_WIN32) && defined(TNRULES_SHARED)
-#ifdef TNRULES_BUILDING
+#include "tnrules/version.h"
+
+/* On Windows the library's own objects export the interface (they make the DLL), and a program
+ * that links the DLL defines TNRULES_SHARED to import it. */
+#if defined(_WIN32)
+#if defined(TNRULES_BUILDING)
 #define TNRULES_API __declspec(dllexport)
-#else
+#elif defined(TNRULES_SHARED)
 #define TNRULES_API __declspec(dllimport)
+#else
+#define TNRULES_API
 #endif
 #elif defined(__GNUC__)
 #define TNRULES_API __attribute__((visibility("default")))
@@ -36,7 +43,7 @@ extern "C" {
 typedef void (*rule_handler)(const char *input, char *output, int32_t variant);
 
 typedef struct rule_entry {
-  const char *code;     /* upper-case letters, digits and underscore, 5 to 9 characters */
+  const char *code; /* upper-case letters, digits and underscore, 5 to 9 characters */
   rule_handler handler;
 } rule_entry;
 
@@ -54,6 +61,17 @@ TNRULES_API const rule_entry *tnrules_find_rule(const char *code);
 
 /* Bytes of output buffer a span of `input_len` bytes needs: 32 * input_len + 64. */
 TNRULES_API size_t tnrules_output_capacity(size_t input_len);
+
+/* The way to keep spans away from the fatal path: the byte offset of the first of the `len`
+ * bytes at `span` that is not strict UTF-8 (RFC 3629: no overlong form, no surrogate, nothing
+ * above U+10FFFF, no character cut short) or that is a NUL (a handler would stop there), or -1
+ * when there is none. A span that passes is one tnrules::read accepts, and no handler reaches
+ * the fatal path on it. `span` may be NULL when `len` is 0. */
+TNRULES_API ptrdiff_t tnrules_utf8_check(const char *span, size_t len);
+
+/* The library's version, "MAJOR.MINOR.PATCH": TNRULES_VERSION_STRING of the headers it was
+ * built with. */
+TNRULES_API const char *tnrules_version(void);
 
 #ifdef __cplusplus
 }

@@ -1,14 +1,17 @@
 // tnrules: text-normalisation rules for Taiwan Mandarin and English speech synthesis.
 //
 // The C++ interface: validates its arguments, sizes the output itself and reports bad input
-// with an exception; it never ends the process.
+// with an exception; it never ends the process. It needs C++17 or later.
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#if __cplusplus >= 202002L && __has_include(<span>)
+#include <span>
+#endif
 
 #include "rules.h"
 
@@ -35,10 +38,35 @@ struct rule_info {
   const char* description;  // one line, for listings
 };
 
-// Every rule, in table order.
-TNRULES_API std::span<const rule_info> rules();
+// A view of the rules in table order: range-for, size() and indexing (a std::span under C++20).
+class rule_list {
+ public:
+  using value_type = rule_info;
+  using size_type = std::size_t;
+  using const_iterator = const rule_info*;
+  using iterator = const_iterator;
 
-// The library's version, "MAJOR.MINOR.PATCH".
+  constexpr rule_list(const rule_info* first, std::size_t count) noexcept : first_(first), count_(count) {}
+  constexpr const rule_info* begin() const noexcept { return first_; }
+  constexpr const rule_info* end() const noexcept { return first_ + count_; }
+  constexpr const rule_info* data() const noexcept { return first_; }
+  constexpr std::size_t size() const noexcept { return count_; }
+  constexpr bool empty() const noexcept { return count_ == 0; }
+  constexpr const rule_info& operator[](std::size_t i) const noexcept { return first_[i]; }
+#if __cplusplus >= 202002L && __has_include(<span>)
+  constexpr operator std::span<const rule_info>() const noexcept { return {first_, count_}; }
+#endif
+
+ private:
+  const rule_info* first_;
+  std::size_t count_;
+};
+
+// Every rule, in table order.
+TNRULES_API rule_list rules();
+
+// The library's version, "MAJOR.MINOR.PATCH" (what tnrules_version() gives; the headers' own is
+// TNRULES_VERSION_STRING).
 TNRULES_API const char* version();
 
 }  // namespace tnrules

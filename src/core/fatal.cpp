@@ -1,8 +1,8 @@
 // The library's one fatal condition, and the way the C++ API and test builds survive it.
+#include "fatal.hpp"
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "core.hpp"
 
 namespace tnrules {
 

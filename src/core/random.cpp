@@ -1,5 +1,8 @@
 // The generator the date rules draw their wording from: one state per thread, never seeded.
-#include "core.hpp"
+
+#include "random.hpp"
+
+#include <cstdint>
 
 namespace tnrules {
 

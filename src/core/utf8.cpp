@@ -1,8 +1,10 @@
 // UTF-8 stepping: the only code that interprets lead bytes.
+#include "utf8.hpp"
+
 #include <cstdio>
 #include <string>
 
-#include "core.hpp"
+#include "fatal.hpp"
 
 namespace tnrules {
 
@@ -36,19 +38,20 @@ int utf8_retreat(std::string_view text, std::size_t& index) {
   // The byte at index - k must be a lead of a k-byte character; positions before 0 never match.
   static constexpr unsigned char lo[7] = {0, 0x01, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
   static constexpr unsigned char hi[7] = {0, 0x7F, 0xDF, 0xEF, 0xF7, 0xFB, 0xFD};
-  for (int k = 1; k <= 6; ++k) {
-    if (index < static_cast<std::size_t>(k)) break;
+  for (std::size_t k = 1; k <= 6; ++k) {
+    if (index < k) break;
     unsigned char b = byte_at(text, index - k);
     if (b >= lo[k] && b <= hi[k]) {
       index -= k;
-      return k;
+      return static_cast<int>(k);
     }
   }
   std::string_view whole = text.substr(0, c_length(text));
-  std::string msg = "line=\"" + std::string(whole) + "\", index=" + std::to_string(static_cast<int>(index)) + "\n";
-  for (int k = 6; k >= 0; --k) {
+  std::string msg =
+      "line=\"" + std::string(whole) + "\", index=" + std::to_string(static_cast<int>(index)) + "\n";
+  for (std::size_t k = 7; k-- > 0;) {
     // Positions before byte 0 print as 0.
-    int v = index >= static_cast<std::size_t>(k) ? static_cast<signed char>(byte_at(text, index - k)) : 0;
+    int v = index >= k ? static_cast<signed char>(byte_at(text, index - k)) : 0;
     msg += std::to_string(v);
     msg += k == 0 ? "\n" : " ";
   }
@@ -82,19 +85,19 @@ std::size_t utf8_invalid_offset(std::string_view text) {
       w = 2;
     } else if (b >= 0xE0 && b <= 0xEF) {
       w = 3;
-      if (b == 0xE0) lo = 0xA0;        // no overlong forms
-      if (b == 0xED) hi = 0x9F;        // no surrogates
+      if (b == 0xE0) lo = 0xA0;  // no overlong forms
+      if (b == 0xED) hi = 0x9F;  // no surrogates
     } else if (b >= 0xF0 && b <= 0xF4) {
       w = 4;
-      if (b == 0xF0) lo = 0x90;        // no overlong forms
-      if (b == 0xF4) hi = 0x8F;        // nothing above U+10FFFF
+      if (b == 0xF0) lo = 0x90;  // no overlong forms
+      if (b == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
     } else {
       return i;
     }
     if (i + static_cast<std::size_t>(w) > n) return i;
     unsigned char b1 = static_cast<unsigned char>(text[i + 1]);
     if (b1 < lo || b1 > hi) return i;
-    for (int k = 2; k < w; ++k) {
+    for (std::size_t k = 2; k < static_cast<std::size_t>(w); ++k) {
       unsigned char c = static_cast<unsigned char>(text[i + k]);
       if (c < 0x80 || c > 0xBF) return i;
     }

@@ -2,14 +2,17 @@
 // the other date rules share.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/random.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "dates.hpp"
 
 namespace tnrules {
 
 namespace {
-
-inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
 
 // Up to three fields of a folded (ASCII) date text. Text after a third separator has no field
 // to go to and is dropped; the separators are still counted, so callers can reject such dates.
@@ -49,13 +52,6 @@ std::size_t append_prefix(std::string_view text, Out out) {
     out.append(c.view());
   }
   return i;
-}
-
-bool has_slash(std::string_view text) {
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);)
-    if (in_cells(c, slash_cells)) return true;
-  return false;
 }
 
 bool is_zh_digit_char(std::string_view cell) {

@@ -1,13 +1,18 @@
-// Internal interface of the date readers: what the other folders (date-times, time ranges) may
-// call besides the rules. Every reader appends to the end of its output.
+// The date readers: their rules and what the other families may call. Every reader appends
+// to the end of its output.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 
 namespace tnrules {
+
+// The rules of the family.
+#define TNRULES_DECLARE_dates TNRULES_DECLARE_RULE
+#include "../declare_rules.hpp"
 
 // The weekday word of a read_weekday_zh call, chosen by the parity of its draw.
 inline constexpr std::array<std::string_view, 2> weekday_words = {"星期", "禮拜"};
@@ -30,14 +35,12 @@ void append_day_word(Out out);
 // Puts `cell` in place of the output's last character (at the start of an empty output).
 void replace_last_char(Out out, std::string_view cell);
 
-bool has_slash(std::string_view text);
-
-// The text up to its terminator.
-inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
-inline bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
 // Appends every character before the first digit and returns where that digit starts (the end
 // of the text when it holds none).
 std::size_t append_prefix(std::string_view text, Out out);
+// A day word written in the input, 日 or 號.
+inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
+
 // One of the Chinese digit words 零 to 九 (二, never 兩).
 bool is_zh_digit_char(std::string_view cell);
 

@@ -2,31 +2,30 @@
 // month-first dates (FFDFCD) and dates already written with 年 月 日 (YMOMDT).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "../numbers/walk.hpp"
 #include "dates.hpp"
 
 namespace tnrules {
 
 namespace {
 
-// The walk of DSPFWW and YMOMDT: other characters are copied; a digit starts a run that goes on
-// while `in_run` holds, the run is handed to `read(run, stop)` with the character that ended it
-// (empty at the end of the span), and that character is copied after the reading.
+constexpr auto digit = [](const char_cell& c) { return is_digit_cell(c); };
+
+// The walk of DSPFWW and YMOMDT: a digit starts a run that goes on while `in_run` holds, the run
+// is handed to `read(run, stop)` with the character that ended it (empty at the end of the
+// span), and that character is copied after the reading; other characters are copied.
 template <typename InRun, typename Reader>
 void read_each_run(std::string_view in, Out out, InRun in_run, Reader read) {
-  std::size_t i = 0;
-  char_cell c;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_digit_cell(c)) {
-      out.append(c.view());
-      continue;
-    }
-    const std::size_t start = i - c.len;
-    std::size_t end = i;
-    char_cell stop;
-    while (utf8_take_char(in, i, stop) && in_run(stop)) end = i;
-    read(in.substr(start, end - start), stop);
-    out.append(stop.view());
-  }
+  walk_numbers(
+      in, digit, in_run, [&](const char_cell& c) { out.append(c.view()); },
+      [&](std::string_view run, const char_cell& stop, std::size_t) {
+        read(run, stop);
+        out.append(stop.view());
+      });
 }
 
 }  // namespace
@@ -54,7 +53,7 @@ void MDWNDI(std::string_view in, Out out, int variant) {
   char_cell head;
   std::size_t h = 0;
   utf8_take_char(rest, h, head);
-  if (head == "日" || head == "號") {
+  if (is_day_word(head)) {
     out.resize(out.size() >= 3 ? out.size() - 3 : 0);  // the input's own day word replaces the drawn one
     N2IWND(rest, out.end(), variant);
   } else if (is_open_bracket(stop.view())) {
@@ -102,7 +101,7 @@ void YMOMDT(std::string_view in, Out out, int variant) {
     NESWND(in, out, 2);
     return;
   }
-  read_each_run(in, out, is_digit_cell, [out, variant](std::string_view run, const char_cell& stop) {
+  read_each_run(in, out, digit, [out, variant](std::string_view run, const char_cell& stop) {
     if (stop == "年")
       NTISFW(run, out.end(), variant);  // years are read digit by digit
     else

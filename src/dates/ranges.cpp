@@ -1,6 +1,9 @@
 // Ranges of two dates joined by a dash or a tilde, read with 到 between the two ends.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "dates.hpp"
 
 namespace tnrules {
@@ -10,8 +13,6 @@ namespace {
 inline bool is_separator(const char_cell& c) {
   return in_cells(c, dash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, slash_cells);
 }
-
-inline bool is_day_word(const char_cell& c) { return c == "日" || c == "號"; }
 
 // A range split at its separator: the first end, and the second (absent without a separator).
 struct range_ends {

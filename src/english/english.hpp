@@ -1,13 +1,17 @@
-// Internal interface of the English helpers and Roman numerals.
+// English words and Roman numerals: their rules and the helpers the other families may call.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/out.hpp"
 
 namespace tnrules {
+
+// The rules of the family.
+#define TNRULES_DECLARE_english TNRULES_DECLARE_RULE
+#include "../declare_rules.hpp"
 
 // Empties `out`, then writes the Latin letters of the text as upper-case ASCII.
 void keep_letters_upper(std::string_view text, Out out);

@@ -3,6 +3,9 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "english.hpp"
 
@@ -12,17 +15,9 @@ namespace {
 
 // The capital of a Latin letter cell (ASCII or full-width), or 0 for any other character.
 char latin_capital(std::string_view c) {
-  if (c.size() == 1) {
-    char ch = c[0];
-    if (ch >= 'A' && ch <= 'Z') return ch;
-    if (ch >= 'a' && ch <= 'z') return static_cast<char>(ch - 'a' + 'A');
-    return 0;
-  }
-  if (c.size() == 3 && c[0] == '\xEF') {
-    unsigned char b = static_cast<unsigned char>(c[2]);
-    if (c[1] == '\xBC' && b >= 0xA1 && b <= 0xBA) return static_cast<char>('A' + (b - 0xA1));  // Ａ..Ｚ
-    if (c[1] == '\xBD' && b >= 0x81 && b <= 0x9A) return static_cast<char>('A' + (b - 0x81));  // ａ..ｚ
-  }
+  const char ch = ascii_form(c);
+  if (ch >= 'A' && ch <= 'Z') return ch;
+  if (ch >= 'a' && ch <= 'z') return static_cast<char>(ch - 'a' + 'A');
   return 0;
 }
 
@@ -87,7 +82,8 @@ void to_plural_en(std::string_view word, Out out) {
   std::string_view u(upper);
   std::string plural(word);
 
-  if (ends_with(u, "X") || ends_with(u, "Z") || ends_with(u, "S") || ends_with(u, "SH") || ends_with(u, "CH")) {
+  if (ends_with(u, "X") || ends_with(u, "Z") || ends_with(u, "S") || ends_with(u, "SH") ||
+      ends_with(u, "CH")) {
     plural += "es";
   } else if (in_cells(u, plural_es_words)) {
     plural += "es";

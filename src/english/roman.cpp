@@ -5,11 +5,15 @@
 #include <limits>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "english.hpp"
 
 namespace tnrules {
 
+// clang-format off
 const std::array<roman_row, 32> roman_numeral_cells = {{
     {"Ⅰ", "I"},    {"Ⅱ", "II"},   {"Ⅲ", "III"},  {"Ⅳ", "IV"},   {"Ⅴ", "V"},    {"Ⅵ", "VI"},
     {"Ⅶ", "VII"},  {"Ⅷ", "VIII"}, {"Ⅸ", "IX"},   {"Ⅹ", "X"},    {"Ⅺ", "XI"},   {"Ⅻ", "XII"},
@@ -18,6 +22,7 @@ const std::array<roman_row, 32> roman_numeral_cells = {{
     {"ⅸ", "ix"},   {"ⅹ", "x"},    {"ⅺ", "xi"},   {"ⅻ", "xii"},  {"ⅼ", "l"},    {"ⅽ", "c"},
     {"ⅾ", "d"},    {"ⅿ", "m"},
 }};
+// clang-format on
 
 namespace {
 
@@ -33,7 +38,8 @@ struct roman_digit {
   char unit, five, ten;  // 0 where the numeral has no such letter
   std::int32_t value;
 };
-constexpr roman_digit roman_digits[] = {{'I', 'V', 'X', 1}, {'X', 'L', 'C', 10}, {'C', 'D', 'M', 100}, {'M', 0, 0, 1000}};
+constexpr roman_digit roman_digits[] = {
+    {'I', 'V', 'X', 1}, {'X', 'L', 'C', 10}, {'C', 'D', 'M', 100}, {'M', 0, 0, 1000}};
 
 group roman_group(std::string_view s, std::size_t p) {
   auto at = [&](std::size_t k) { return p + k < s.size() ? s[p + k] : '\0'; };

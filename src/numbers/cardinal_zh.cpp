@@ -3,6 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {
@@ -21,21 +25,22 @@ constexpr std::size_t max_cardinal_digits = 4 * (zh_big_units.size() + 1);
 class word_writer {
  public:
   // Room for `most_words`, and slack for the words put() writes but does not keep.
-  word_writer(std::string& buf, std::size_t most_words) : buf_(buf), at_(buf.size()) {
-    buf_.resize(at_ + 3 * (most_words + slack_words) + 1);
-  }
-  ~word_writer() { buf_.resize(at_); }
+  word_writer(Out out, std::size_t most_words)
+      : out_(out), start_(out.size()), room_(out_.extend(3 * (most_words + slack_words) + 1)) {}
+  ~word_writer() { out_.resize(start_ + at_); }
   void put(std::string_view w) { put(w, true); }
   // Writes the word, but keeps it only when `keep`: the group reader decides without branching.
   void put(std::string_view w, bool keep) {
-    std::memcpy(buf_.data() + at_, w.data(), 4);
+    std::memcpy(room_ + at_, w.data(), 4);
     at_ += 3 * static_cast<std::size_t>(keep);
   }
 
  private:
   static constexpr std::size_t slack_words = 3;
-  std::string& buf_;
-  std::size_t at_;
+  Out out_;
+  std::size_t start_;
+  char* room_;
+  std::size_t at_ = 0;
 };
 
 std::string_view digit_word(char d) { return zh_digit_words[static_cast<std::size_t>(d - '0')]; }
@@ -106,7 +111,7 @@ void read_cardinal_zh(std::string_view text, Out out, int variant) {
   std::size_t head = number.size() % 4 == 0 ? 4 : number.size() % 4;
   std::size_t pos = 0;
   // At most a 零, a digit and a place word per digit, and a unit per group.
-  word_writer w(out.buffer(), 3 * number.size() + groups);
+  word_writer w(out, 3 * number.size() + groups);
   for (std::size_t g = groups; g-- > 0;) {
     std::size_t len = pos == 0 ? head : 4;
     std::string_view group = number.substr(pos, len);
@@ -124,11 +129,8 @@ void read_shorter_zh(std::string_view text, Out out) {
   read_cardinal_zh(text, cardinal, 1);
   std::string digits;
   NTISFW(text, digits, 0);
-  std::size_t i = 0;
-  char_cell first;
-  utf8_take_char(text, i, first);
   bool by_digits = true;
-  if (first != "0" && first != "０") {
+  if (!starts_with_digit(text, 0)) {
     // Equal lengths favour the cardinal only for two-character texts (十二 over 一二).
     by_digits = !(cardinal.size() < digits.size() ||
                   (cardinal.size() == digits.size() && utf8_char_count(text) == 2));

@@ -2,6 +2,9 @@
 // fraction digit by digit; read_decimal_en is its English form.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {
@@ -10,8 +13,6 @@ namespace {
 
 constexpr std::string_view zh_point_word = "點";
 constexpr std::string_view en_point_word = "point ";
-
-bool is_zero_cell(const char_cell& c) { return c == "0" || c == "０"; }
 
 void read_decimal_zh(std::string_view text, Out out) {
   std::size_t i = 0;
@@ -22,7 +23,7 @@ void read_decimal_zh(std::string_view text, Out out) {
       utf8_retreat(text, i);
       break;
     }
-    if (is_zero_cell(c)) continue;
+    if (digit_value(c.view()) == 0) continue;
     utf8_retreat(text, i);
     if (in_cells(c, decimal_point_cells)) utf8_retreat(text, i);
     break;

@@ -1,4 +1,6 @@
 // NTISFW: every digit read as its Mandarin digit word, everything else ignored.
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {

@@ -3,7 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
+#include "walk.hpp"
 
 namespace tnrules {
 
@@ -82,10 +87,6 @@ void read_group_en(char h, char t, char u, std::size_t scale, text_writer& out) 
   if (scale >= 1 && (h != '0' || v != 0)) out.put(scale_words[scale]);
 }
 
-bool is_decimal_run_cell(const char_cell& c) {
-  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
-}
-
 }  // namespace
 
 void read_digits_en(std::string_view text, Out out) {
@@ -126,60 +127,34 @@ void read_cardinal_en(std::string_view text, Out out) {
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {
-  std::string run;
-  char_cell c;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (digit_value(c.view()) < 0) {
-      out.append(c.view());
-      continue;
-    }
-    run.assign(c.view());
-    bool ended = false;
-    while (utf8_take_char(in, i, c)) {
-      if (digit_value(c.view()) < 0) {
-        ended = true;
-        break;
-      }
-      run.append(c.view());
-    }
-    if (!out.empty() && out.back() != ' ') out.push_back(' ');
-    read_digits_en(run, out);
-    if (ended) out.append(c.view());
-  }
+  const auto digit = [](const char_cell& c) { return is_digit_cell(c); };
+  walk_numbers(
+      in, digit, digit, [&](const char_cell& c) { out.append(c.view()); },
+      [&](std::string_view run, const char_cell& stop, std::size_t) {
+        if (!out.empty() && out.back() != ' ') out.push_back(' ');
+        read_digits_en(run, out);
+        out.append(stop.view());
+      });
 }
 
 void NESWND(std::string_view in, Out out, int /*variant*/) {
-  std::string run;
-  char_cell c;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_decimal_run_cell(c)) {
-      out.append(c.view());
-      continue;
-    }
-    run.assign(c.view());
-    bool ended = false;
-    while (utf8_take_char(in, i, c)) {
-      if (!is_decimal_run_cell(c)) {
-        ended = true;
-        break;
-      }
-      run.append(c.view());
-    }
-    if (!out.empty()) {
-      // The character before the number: no space after a space or a dash.
-      std::string_view written = out.view();
-      std::size_t last = written.size();
-      utf8_retreat(written, last);
-      std::string_view before = written.substr(last);
-      if (!in_cells(before, space_cells) && !in_cells(before, dash_cells)) out.push_back(' ');
-    }
-    read_decimal_en(run, out);
-    // A dash after the number follows its last word directly.
-    if (ended && in_cells(c, dash_cells) && !out.empty() && out.back() == ' ') out.resize(out.size() - 1);
-    if (ended) out.append(c.view());
-  }
+  const auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
+  walk_numbers(
+      in, number_cell, number_cell, [&](const char_cell& c) { out.append(c.view()); },
+      [&](std::string_view run, const char_cell& stop, std::size_t) {
+        if (!out.empty()) {
+          // The character before the number: no space after a space or a dash.
+          std::string_view written = out.view();
+          std::size_t last = written.size();
+          utf8_retreat(written, last);
+          std::string_view before = written.substr(last);
+          if (!in_cells(before, space_cells) && !in_cells(before, dash_cells)) out.push_back(' ');
+        }
+        read_decimal_en(run, out);
+        // A dash after the number follows its last word directly.
+        if (in_cells(stop, dash_cells) && !out.empty() && out.back() == ' ') out.resize(out.size() - 1);
+        out.append(stop.view());
+      });
 }
 
 }  // namespace tnrules

@@ -2,49 +2,30 @@
 // one walk and differ in what makes up a number and how it is read.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
+#include "walk.hpp"
 
 namespace tnrules {
 
 namespace {
 
-bool is_number_cell(const char_cell& c) {
-  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
-}
-
-bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
-
-// Walks the text: characters outside numbers go to `copy`, and each number, with the character
-// that stopped it (empty at the end of the text), goes to `number`.
-template <typename InNumber, typename Copy, typename Number>
-void walk_numbers(std::string_view in, InNumber in_number, Copy copy, Number number) {
-  std::string run;
-  char_cell c;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (!in_number(c)) {
-      copy(c);
-      continue;
-    }
-    run.assign(c.view());
-    char_cell stop;
-    while (utf8_take_char(in, i, stop) && in_number(stop)) run.append(stop.view());
-    number(std::string_view(run), stop);
-  }
-}
+constexpr auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
 
 void read_numbers_zh(std::string_view in, Out out) {
   char_cell previous;  // the character just before the current number
   bool after_zhi = false;
   walk_numbers(
-      in, is_number_cell,
+      in, number_cell, number_cell,
       [&](const char_cell& c) {
         out.append(c.view());
         previous = c;
       },
-      [&](std::string_view number, const char_cell& stop) {
+      [&](std::string_view number, const char_cell& stop, std::size_t) {
         if (stop == "之") after_zhi = true;
-        if (previous != "第" && (number == "2" || number == "２") && is_cjk_char(stop.view()) && !after_zhi) {
+        if (previous != "第" && digit_value(number) == 2 && is_cjk_char(stop.view()) && !after_zhi) {
           // The stop character is the measure word that decides between 兩 and 二.
           std::string measured(number);
           measured.append(stop.view());
@@ -69,21 +50,11 @@ void N2SWND(std::string_view in, Out out, int variant) {
 }
 
 void CH_N2SWND(std::string_view in, Out out, int /*variant*/) {
-  walk_numbers(
-      in, is_number_cell, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view number, const char_cell& stop) {
-        DPTSFW(number, out.end(), 1);
-        out.append(stop.view());
-      });
+  read_each_number(in, out, [](std::string_view number, Out o, std::size_t) { DPTSFW(number, o, 1); });
 }
 
 void N2SSTF(std::string_view in, Out out, int /*variant*/) {
-  walk_numbers(
-      in, is_number_cell, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view number, const char_cell& stop) {
-        read_shorter_zh(number, out.end());
-        out.append(stop.view());
-      });
+  read_each_number(in, out, [](std::string_view number, Out o, std::size_t) { read_shorter_zh(number, o); });
 }
 
 void N2IWND(std::string_view in, Out out, int variant) {
@@ -94,9 +65,10 @@ void N2IWND(std::string_view in, Out out, int variant) {
     NEIWND(in, out, variant);
     return;
   }
+  const auto digit = [](const char_cell& c) { return is_digit_cell(c); };
   walk_numbers(
-      in, is_digit_cell, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view number, const char_cell& stop) {
+      in, digit, digit, [&](const char_cell& c) { out.append(c.view()); },
+      [&](std::string_view number, const char_cell& stop, std::size_t) {
         NTISFW(number, out.end(), variant);
         out.append(stop.view());
       });

@@ -2,6 +2,10 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {
@@ -13,8 +17,6 @@ constexpr std::array<std::string_view, 9> plain_two_words = {"至", "月", "日"
                                                              "號", "樓", "送", "兩"};
 
 constexpr std::string_view zh_minus_word = "負";
-
-bool is_digit_cell(const char_cell& c) { return digit_value(c.view()) >= 0; }
 
 // Whether a digit, a point and a digit follow one another somewhere in the text.
 bool has_decimal_number(std::string_view text) {
@@ -29,7 +31,7 @@ bool has_decimal_number(std::string_view text) {
 
 // Appends the characters of the text up to its first digit, a dash read as 負; returns the
 // offset of that digit (the text's length when it has none).
-std::size_t append_prefix(std::string_view text, Out& out) {
+std::size_t append_signed_prefix(std::string_view text, Out& out) {
   char_cell c;
   std::size_t i = 0;
   for (std::size_t here = 0; utf8_take_char(text, i, c); here = i) {
@@ -43,7 +45,7 @@ std::size_t append_prefix(std::string_view text, Out& out) {
 
 void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  std::size_t start = append_prefix(in, out);
+  std::size_t start = append_signed_prefix(in, out);
   if (has_decimal_number(in)) {
     // A decimal is read by the general reader. It hands this rule only a lone 2 and one
     // character, which holds no decimal, so the two never call each other more than once.
@@ -53,9 +55,7 @@ void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   std::size_t i = start;
   std::size_t end = start;
   char_cell c;
-  while (utf8_take_char(in, i, c) &&
-         (is_digit_cell(c) || in_cells(c, comma_cells) || in_cells(c, decimal_point_cells)))
-    end = i;
+  while (utf8_take_char(in, i, c) && is_number_cell(c)) end = i;
   std::string_view number = in.substr(start, end - start);
   std::string_view tail = in.substr(end);
   std::string word(tail);

@@ -2,21 +2,20 @@
 // joined by the dash; a few aircraft and shop designations are read as codes.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
 #include "pairs.hpp"
 
 namespace tnrules {
 
-bool has_comma(std::string_view text) {
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);)
-    if (in_cells(c, comma_cells)) return true;
-  return false;
-}
-
 namespace {
 
-bool is_aircraft_code(float a) { return a == 737.0f || a == 747.0f || a == 767.0f || a == 777.0f || a == 787.0f; }
+bool is_aircraft_code(float a) {
+  return a == 737.0f || a == 747.0f || a == 767.0f || a == 777.0f || a == 787.0f;
+}
 
 }  // namespace
 

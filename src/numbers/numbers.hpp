@@ -1,12 +1,16 @@
-// Internal interface of the number readers: what the other folders may call besides the rules.
+// The number readers: their rules, the word tables and the readers the other families may call.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/out.hpp"
 
 namespace tnrules {
+
+// The rules of the family.
+#define TNRULES_DECLARE_numbers TNRULES_DECLARE_RULE
+#include "../declare_rules.hpp"
 
 // Mandarin digit words, indexed by value. 2 is always 二 here; 兩 belongs to the cardinal.
 inline constexpr std::array<std::string_view, 10> zh_digit_words = {"零", "一", "二", "三", "四",
@@ -20,6 +24,7 @@ inline constexpr std::array<std::string_view, 12> zh_big_units = {"萬", "億", 
 
 // English number words. en_tens is indexed by the tens digit (2 to 9) and en_scales by the
 // position of a three-digit group counted from the right (1 for thousands); unused rows are empty.
+// clang-format off
 inline constexpr std::array<std::string_view, 20> en_small_numbers = {
     "zero", "one",    "two",    "three",    "four",     "five",    "six",     "seven",     "eight",    "nine",
     "ten",  "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
@@ -28,6 +33,7 @@ inline constexpr std::array<std::string_view, 10> en_tens = {"",      "",      "
 inline constexpr std::array<std::string_view, 11> en_scales = {
     "",           "thousand",   "million",    "billion",   "trillion", "quadrillion",
     "quintillion", "sextillion", "septillion", "octillion", "nonillion"};
+// clang-format on
 
 // Reads the digits of the text as one whole number, replacing what `out` held. With variant 1 a
 // leading lone 2 group reads 兩.

@@ -2,8 +2,12 @@
 // number (NFNLT3, NFNLT4, NINB4I, SFWFSC) or per side of the first dash (NNLIRW, NILNRW).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
-#include "pairs.hpp"
+#include "walk.hpp"
 
 namespace tnrules {
 
@@ -56,7 +60,7 @@ void NINB4I(std::string_view in, Out out, int /*variant*/) {
 
 void SFWFSC(std::string_view in, Out out, int /*variant*/) {
   read_each_number(in, out, [](std::string_view number, Out o, std::size_t) {
-    if (number.starts_with("0") || number.starts_with("０"))
+    if (starts_with_digit(number, 0))
       NTISFW(number, o, 0);
     else
       read_shorter_zh(number, o);

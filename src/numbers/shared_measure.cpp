@@ -3,14 +3,16 @@
 // four-digit number before 年 reads as a year.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "numbers.hpp"
-#include "pairs.hpp"
+#include "walk.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_digit_cell(std::string_view cell) { return digit_value(cell) >= 0; }
 
 // The facts about the whole span that the reading of a 2 depends on.
 struct span_facts {
@@ -90,7 +92,7 @@ bool is_year_number(std::string_view number, std::string_view tail) {
     if (!is_digit_cell(c.view())) return false;
     if (++count == 1) first = number.substr(at, i - at);
   }
-  return count == 4 && (first == "1" || first == "１" || first == "2" || first == "２");
+  return count == 4 && (digit_value(first) == 1 || digit_value(first) == 2);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ void N2SWND_FT(std::string_view in, Out out, int variant) {
   const span_facts facts = gather_facts(in);
   std::string scratch;
   read_each_number(in, out, [&](std::string_view number, Out o, std::size_t after) {
-    if (number == "2" || number == "２")
+    if (digit_value(number) == 2)
       o.append(word_for_two(number, next_number(in, after), facts, variant, scratch));
     else if (is_year_number(number, facts.tail))
       read_shorter_zh(number, o);

@@ -3,8 +3,12 @@
 #include <string>
 #include <utility>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
-#include "../numbers/pairs.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 
@@ -34,8 +38,7 @@ void COMPRO(std::string_view in, Out out, int variant) {
 
 void NTONPG(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  auto [joint, after] =
-      find_first(in, [](const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); });
+  auto [joint, after] = find_first(in, [](const char_cell& c) { return is_range_mark(c); });
   DPTSFW(in.substr(0, joint), out.end(), 1);
   // Without a dash or tilde the span is one number, read alone.
   if (joint == in.size()) return;
@@ -58,7 +61,7 @@ void DCSOIN(std::string_view in, Out out, int /*variant*/) {
 
 void SEMINS(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  auto [number_end, unused] = find_first(in, [](const char_cell& c) { return !is_number_cell(c.view()); });
+  auto [number_end, unused] = find_first(in, [](const char_cell& c) { return !is_number_cell(c); });
   (void)unused;
   const std::string_view number = in.substr(0, number_end);
   std::string digits;

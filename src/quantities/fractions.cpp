@@ -2,7 +2,13 @@
 // a:b as the reading of a, 比, the reading of b.
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "../numbers/walk.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 
@@ -12,11 +18,7 @@ constexpr std::string_view fraction_joint = "分之";
 constexpr std::string_view ratio_joint = "比";
 constexpr std::string_view range_joint = "到";
 
-bool is_range_sign(const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); }
-
-bool is_number_char(const char_cell& c) {
-  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
-}
+constexpr auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
 
 // Writes the reading of one fraction into `out` (whose content it replaces). Leading zeros of
 // both parts are skipped, so a part of zeros only is read as nothing. A text without a slash is
@@ -45,22 +47,12 @@ void read_fraction(std::string_view text, Out out) {
 // by `read`; a colon right after a number becomes 比; everything else is copied.
 template <class Reader>
 void read_ratios(std::string_view in, Out out, Reader read) {
-  std::string number;
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
-    if (!is_number_char(c)) {
-      out.append(c.view());
-      continue;
-    }
-    number.assign(c.view());
-    char_cell stop;
-    while (utf8_take_char(in, i, stop) && is_number_char(stop)) number.append(stop.view());
-    read(std::string_view(number), out.end());
-    if (in_cells(stop, colon_cells))
-      out.append(ratio_joint);
-    else
-      out.append(stop.view());  // empty at the end of the input
-  }
+  walk_numbers(
+      in, number_cell, number_cell, [&](const char_cell& c) { out.append(c.view()); },
+      [&](std::string_view number, const char_cell& stop, std::size_t) {
+        read(number, out.end());
+        out.append(in_cells(stop, colon_cells) ? ratio_joint : stop.view());  // empty at the end
+      });
 }
 
 }  // namespace
@@ -68,20 +60,15 @@ void read_ratios(std::string_view in, Out out, Reader read) {
 void FRACSFW(std::string_view in, Out out, int /*variant*/) { read_fraction(in, out); }
 
 void FSFWTF(std::string_view in, Out out, int /*variant*/) {
-  std::string fraction;
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
-    if (digit_value(c.view()) < 0) {
-      out.append(is_range_sign(c) ? range_joint : c.view());
-      continue;
-    }
-    fraction.assign(c.view());
-    char_cell stop;
-    while (utf8_take_char(in, i, stop) && (is_number_char(stop) || in_cells(stop, slash_cells)))
-      fraction.append(stop.view());
-    read_fraction(fraction, out.end());
-    out.append(is_range_sign(stop) ? range_joint : stop.view());
-  }
+  // A fraction starts at a digit and runs over number cells and slashes; a range mark reads 到.
+  walk_numbers(
+      in, [](const char_cell& c) { return is_digit_cell(c); },
+      [](const char_cell& c) { return is_number_cell(c) || in_cells(c, slash_cells); },
+      [&](const char_cell& c) { out.append(is_range_mark(c) ? range_joint : c.view()); },
+      [&](std::string_view fraction, const char_cell& stop, std::size_t) {
+        read_fraction(fraction, out.end());
+        out.append(is_range_mark(stop) ? range_joint : stop.view());
+      });
 }
 
 void PTSFW(std::string_view in, Out out, int /*variant*/) {

@@ -2,7 +2,12 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 
@@ -72,8 +77,7 @@ void CMFSFW(std::string_view in, Out out, int variant) {
       // The denominator runs over the digits, commas and points after the slash.
       char_cell d;
       std::size_t j = i;
-      while (utf8_take_char(text, j, d) &&
-             (digit_value(d.view()) >= 0 || in_cells(d, comma_cells) || in_cells(d, decimal_point_cells))) {
+      while (utf8_take_char(text, j, d) && is_number_cell(d)) {
         denominator.append(d.view());
         i = j;
       }

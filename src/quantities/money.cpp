@@ -3,17 +3,24 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../english/english.hpp"
-#include "money.hpp"
+#include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 
 namespace {
 
 // Searched in this order; the last one is two characters.
+// clang-format off
 constexpr std::array<std::string_view, 22> currency_symbols = {
     "$", "＄", "￥", "¥", "￡", "£", "€", "￠", "₩", "₫", "฿",
     "₱", "៛", "₹", "₨", "₦", "₵", "₡", "ლ", "ރ", "ரூ", "৳"};
+// clang-format on
 
 struct currency_code {
   std::string_view code;
@@ -36,6 +43,7 @@ struct currency_word {
   std::string_view en;
   std::string_view zh;
 };
+// clang-format off
 constexpr std::array<currency_word, 18> currency_words = {{
     {"￡", "pound", "鎊"},   {"£", "pound", "鎊"},     {"€", "euro", "歐元"},    {"￠", "cent", "分"},
     {"₩", "won", "韓元"},   {"₫", "dong", "越南盾"},  {"฿", "baht", "泰銖"},    {"₱", "peso", "披索"},
@@ -43,6 +51,7 @@ constexpr std::array<currency_word, 18> currency_words = {{
     {"₵", "cedi", "塞地"},  {"₡", "colon", "克朗"},   {"ლ", "lari", "拉里"},    {"ރ", "rufiyaa", "盧菲亞"},
     {"ரூ", "rupee", "盧比"}, {"৳", "taka", "塔卡"},
 }};
+// clang-format on
 
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -75,78 +84,99 @@ std::string_view money_number(std::string_view piece) {
 
 }  // namespace
 
-void read_money_amount(std::string_view piece, Out out, int variant) {
-  piece = piece.substr(0, c_length(piece));
+namespace {
 
+// The parts of one amount, as found in the piece.
+struct money_parts {
+  std::string_view symbol;  // the currency symbol, empty without one
+  std::string code;         // the piece's Latin letters, upper-case ASCII (NT, US, ...)
+  std::string_view number;  // from the first digit to the last one, as written
+  std::string digits;       // the number's digits, ASCII
+};
+
+money_parts parse_money(std::string_view piece) {
+  money_parts m;
   // Symbol: the leftmost position where an entry starts, then the lowest index.
-  std::string_view symbol;
   char_cell c;
-  for (std::size_t i = 0, at = 0; symbol.empty() && utf8_take_char(piece, i, c); at = i) {
+  for (std::size_t i = 0, at = 0; m.symbol.empty() && utf8_take_char(piece, i, c); at = i) {
     for (std::string_view s : currency_symbols)
       if (piece.substr(at, s.size()) == s) {
-        symbol = s;
+        m.symbol = s;
         break;
       }
   }
-
   std::string letters;
   for (std::size_t i = 0; utf8_take_char(piece, i, c);)
     if (is_latin_letter(c.view())) letters.append(c.view());
-  std::string code;
-  keep_letters_upper(letters, code);
+  keep_letters_upper(letters, m.code);
+  m.number = money_number(piece);
+  keep_digits(m.number, m.digits);
+  return m;
+}
 
-  std::string_view number = money_number(piece);
-  std::string digits;
-  keep_digits(number, digits);
+// The currency a symbol names, or null (the dollar and yen signs name none).
+const currency_word* currency_of_symbol(std::string_view symbol) {
+  if (symbol.empty()) return nullptr;
+  for (const currency_word& w : currency_words)
+    if (w.symbol == symbol) return &w;
+  return nullptr;
+}
 
-  const currency_word* row = nullptr;
-  if (!symbol.empty())
-    for (const currency_word& w : currency_words)
-      if (w.symbol == symbol) {
-        row = &w;
-        break;
-      }
+// The currency a letter code names, or null.
+const currency_code* currency_of_code(std::string_view code) {
+  for (const currency_code& k : currency_codes)
+    if (k.code == code) return &k;
+  return nullptr;
+}
 
-  if (variant == 1) {
-    if (code.empty()) {
-      N2SWND(number, out, 1);
-      if (row != nullptr) out.append(row->zh);
-    } else if (symbol.empty()) {
-      N2SWND(piece, out, 1);
-    } else {
-      const currency_code* known = nullptr;
-      for (const currency_code& k : currency_codes)
-        if (k.code == code) {
-          known = &k;
-          break;
-        }
-      if (known != nullptr) {
-        N2SWND(number, out, 1);
-        out.append(known->zh);
-      } else {
-        out.append(code);
-        N2SWND(number, out, 1);
-      }
-    }
-    return;
+// Mandarin: the number, then the currency's word; a code the table does not know is spoken as
+// letters before the number, and letters without a symbol leave the whole piece to N2SWND.
+void write_money_zh(std::string_view piece, const money_parts& m, const currency_word* word, Out out) {
+  if (m.code.empty()) {
+    N2SWND(m.number, out, 1);
+    if (word != nullptr) out.append(word->zh);
+  } else if (m.symbol.empty()) {
+    N2SWND(piece, out, 1);
+  } else if (const currency_code* known = currency_of_code(m.code)) {
+    N2SWND(m.number, out, 1);
+    out.append(known->zh);
+  } else {
+    out.append(m.code);
+    N2SWND(m.number, out, 1);
   }
+}
 
-  N2SWND(number, out, variant);
-  const bool one_or_zero = digits == "1" || digits == "0";
-  if (!code.empty()) {
-    out.append(code);
-    if (row != nullptr) {
+// English: the number, then the code and the currency's name, "dollar(s)" for a code with a
+// dollar or yen sign, or the name alone, plural unless the amount is 1 or 0.
+void write_money_en(const money_parts& m, const currency_word* word, Out out, int variant) {
+  N2SWND(m.number, out, variant);
+  const bool singular = m.digits == "1" || m.digits == "0";
+  if (!m.code.empty()) {
+    out.append(m.code);
+    if (word != nullptr) {
       out.append(" ");
-      out.append(row->en);
-    } else if (!symbol.empty()) {
-      out.append(one_or_zero ? " dollar" : " dollars");
+      out.append(word->en);
+    } else if (!m.symbol.empty()) {
+      out.append(singular ? " dollar" : " dollars");
     }
-  } else if (row != nullptr) {
-    if (one_or_zero)
-      out.append(row->en);
+  } else if (word != nullptr) {
+    if (singular)
+      out.append(word->en);
     else
-      to_plural_en(row->en, out.end());
+      to_plural_en(word->en, out.end());
   }
+}
+
+}  // namespace
+
+void read_money_amount(std::string_view piece, Out out, int variant) {
+  piece = until_nul(piece);
+  const money_parts m = parse_money(piece);
+  const currency_word* word = currency_of_symbol(m.symbol);
+  if (variant == 1)
+    write_money_zh(piece, m, word, out);
+  else
+    write_money_en(m, word, out, variant);
 }
 
 void MMTDSF(std::string_view in, Out out, int variant) {
@@ -154,7 +184,7 @@ void MMTDSF(std::string_view in, Out out, int variant) {
   char_cell c;
   std::size_t i = 0;
   for (std::size_t at = 0; utf8_take_char(in, i, c); at = i) {
-    const bool dash_or_tilde = in_cells(c, dash_cells) || in_cells(c, tilde_cells);
+    const bool dash_or_tilde = is_range_mark(c);
     if (!dash_or_tilde && c.view() != "到") continue;
     const std::size_t before = out.size();
     read_money_amount(in.substr(0, at), out, variant);

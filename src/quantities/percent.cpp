@@ -3,15 +3,15 @@
 // The percent or per-mille sign is never read.
 #include <string>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "quantities.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_number_char(const char_cell& c) {
-  return in_cells(c, digit_cells) || in_cells(c, comma_cells) || in_cells(c, decimal_point_cells);
-}
 
 enum class prefix_kind { percent, per_mille, linked };
 
@@ -42,7 +42,7 @@ parts take_apart(std::string_view in, Out out, prefix_kind kind) {
   }
 
   while (utf8_take_char(in, i, c)) {
-    if (!is_number_char(c)) {
+    if (!is_number_cell(c)) {
       utf8_retreat(in, i);
       break;
     }
@@ -50,13 +50,13 @@ parts take_apart(std::string_view in, Out out, prefix_kind kind) {
   }
 
   while (utf8_take_char(in, i, c)) {
-    if (kind != prefix_kind::linked && (in_cells(c, dash_cells) || in_cells(c, tilde_cells))) {
+    if (kind != prefix_kind::linked && is_range_mark(c)) {
       p.separator = "到";
       p.range = true;
     } else if (is_cjk_char(c.view())) {
       p.separator = c.view();  // the last one wins
       p.range = true;
-    } else if (is_number_char(c)) {
+    } else if (is_number_cell(c)) {
       p.second.append(c.view());
     }
   }
@@ -90,9 +90,13 @@ void read_proportion(std::string_view in, Out out, int variant, prefix_kind kind
 
 }  // namespace
 
-void UAPPUN(std::string_view in, Out out, int variant) { read_proportion(in, out, variant, prefix_kind::percent); }
+void UAPPUN(std::string_view in, Out out, int variant) {
+  read_proportion(in, out, variant, prefix_kind::percent);
+}
 
-void UAPPMU(std::string_view in, Out out, int variant) { read_proportion(in, out, variant, prefix_kind::per_mille); }
+void UAPPMU(std::string_view in, Out out, int variant) {
+  read_proportion(in, out, variant, prefix_kind::per_mille);
+}
 
 void NPMMDP(std::string_view in, Out out, int variant) {
   parts p = take_apart(in, out, prefix_kind::linked);

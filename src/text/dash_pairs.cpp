@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/pairs.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_dash_or_tilde(const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); }
 
 // Skips to the next digit cell and appends the ASCII digits of the run it starts, leaving `i`
 // after the character that ends the run.
@@ -55,7 +58,7 @@ void ABOYTY(std::string_view in, Out out, int /*variant*/) {
   char_cell c;
   bool replaced = false;
   for (std::size_t j = 0; utf8_take_char(in, j, c);) {
-    if (!replaced && is_dash_or_tilde(c)) {
+    if (!replaced && is_range_mark(c)) {
       copy.append("到");
       replaced = true;
     } else {
@@ -73,11 +76,11 @@ void DPWAID(std::string_view in, Out out, int variant) {
   while (utf8_take_char(in, i, c)) {
     if (digit_value(c.view()) >= 0) {
       std::size_t start = i - c.len, stop = i;
-      while (utf8_take_char(in, i, c) && (digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells))) stop = i;
+      while (utf8_take_char(in, i, c) && is_digit_or_point(c)) stop = i;
       DPTSFW(in.substr(start, stop - start), out.end(), variant);
       // The character that ended the number is judged like any other (it may be empty).
     }
-    if (is_dash_or_tilde(c)) out.append(joint);
+    if (is_range_mark(c)) out.append(joint);
   }
 }
 
@@ -123,7 +126,8 @@ void RWAPAS(std::string_view in, Out out, int variant) {
   const std::int64_t from = parse_int32(first_digits), to = parse_int32(second_digits);
   const std::int64_t diff = to - from;
   const std::size_t len = first_digits.size();
-  const bool range = from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
+  const bool range =
+      from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
 
   if (variant == 1) {
     N2IWND(first, out.end(), 1);

@@ -1,6 +1,9 @@
 // EMAILN: an e-mail address read aloud by substituting its punctuation and digits.
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 

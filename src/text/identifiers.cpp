@@ -4,8 +4,12 @@
 // Chinese digit characters (CNWAAN).
 #include <string>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
@@ -106,7 +110,7 @@ void EAWWON(std::string_view in, Out out, int /*variant*/) {
   if (begin != std::string_view::npos) {
     char_cell c;
     for (std::size_t i = begin; utf8_take_char(in, i, c);) {
-      if (!in_cells(c, digit_cells) && !in_cells(c, decimal_point_cells)) break;
+      if (!is_digit_or_point(c)) break;
       number.append(c.view());
     }
   }

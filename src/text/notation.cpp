@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../english/english.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
@@ -31,7 +35,7 @@ void LATEXT(std::string_view in, Out out, int /*variant*/) {
   std::size_t number_start = none, before = 0, i = 0;
   char_cell c;
   while (before = i, utf8_take_char(in, i, c)) {
-    if (digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells)) {
+    if (is_digit_or_point(c)) {
       if (number_start == none) number_start = before;
       continue;
     }
@@ -90,7 +94,7 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
   std::string_view exponent = has_caret ? in.substr(i, c_length(in) - i) : std::string_view();
   while (!exponent.empty() && exponent.front() == ' ') exponent.remove_prefix(1);
   out.append("的");
-  if (exponent == "2" || exponent == "２") {
+  if (digit_value(exponent) == 2) {
     out.append("平方");
     return;
   }

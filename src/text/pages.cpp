@@ -2,16 +2,18 @@
 // RWPOST (a range with a label, such as 第3-第5章 or Chapter 3 - 5).
 #include <string>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
 namespace {
 
 constexpr std::array<std::string_view, 4> page_letter_cells = {"P", "p", "Ｐ", "ｐ"};
-
-bool is_range_mark(const char_cell& c) { return in_cells(c, dash_cells) || in_cells(c, tilde_cells); }
 
 }  // namespace
 

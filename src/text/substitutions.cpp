@@ -3,9 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../english/english.hpp"
+#include "text.hpp"
 
 namespace tnrules {
+
+namespace {
 
 // The character whose code point the decimal digits of the span name, in UTF-8 (empty for code
 // point 0). A value that is no Unicode scalar value (above U+10FFFF, or a surrogate, which has
@@ -15,11 +22,14 @@ std::string decode_char_reference(std::string_view span) {
   keep_digits(span, digits);
   // Saturates far above U+10FFFF, so a long digit string is simply out of range.
   std::int32_t value = parse_int32(digits);
-  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return std::string(span.substr(0, c_length(span)));
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return std::string(span.substr(0, c_length(span)));
   std::string character;
   if (value != 0) append_utf8(character, static_cast<char32_t>(value));
   return character;
 }
+
+}  // namespace
 
 void HICTU8(std::string_view in, Out out, int /*variant*/) { out.assign(decode_char_reference(in)); }
 

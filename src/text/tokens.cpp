@@ -4,15 +4,17 @@
 #include <array>
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "../numbers/walk.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_number_char(const char_cell& c) {
-  return digit_value(c.view()) >= 0 || in_cells(c, decimal_point_cells) || in_cells(c, comma_cells);
-}
 
 // A whole token, folded to upper-case ASCII, and its fixed reading. `mandarin`, when not empty,
 // is the reading under variant 1.
@@ -107,27 +109,25 @@ void N2SSTF_LD(std::string_view in, Out out, int variant) {
 
   // Mandarin: numbers read by the shorter reading, except a two-digit number right after a
   // letter and not followed by one (A12), which is read as a cardinal.
-  char_cell c, stop, previous;  // previous: the last character copied, never a stop character
-  std::string number;
-  std::size_t i = 0;
-  while (utf8_take_char(in, i, c)) {
-    if (!is_number_char(c)) {
-      out.append(c.view());
-      previous = c;
-      continue;
-    }
-    number.assign(c.view());
-    while (utf8_take_char(in, i, stop) && is_number_char(stop)) number.append(stop.view());
-    if (has_decimal_point(number)) {
-      N2SWND(number, out.end(), variant);
-    } else if (is_latin_letter(previous.view()) && !is_latin_letter(stop.view()) && utf8_char_count(number) == 2 &&
-               !number.starts_with("0") && !number.starts_with("０")) {
-      N2SWND(number, out.end(), variant);
-    } else {
-      read_shorter_zh(number, out.end());
-    }
-    out.append(stop.view());
-  }
+  char_cell previous;  // the last character copied, never a stop character
+  const auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
+  walk_numbers(
+      in, number_cell, number_cell,
+      [&](const char_cell& c) {
+        out.append(c.view());
+        previous = c;
+      },
+      [&](std::string_view number, const char_cell& stop, std::size_t) {
+        if (has_decimal_point(number)) {
+          N2SWND(number, out.end(), variant);
+        } else if (is_latin_letter(previous.view()) && !is_latin_letter(stop.view()) &&
+                   utf8_char_count(number) == 2 && !starts_with_digit(number, 0)) {
+          N2SWND(number, out.end(), variant);
+        } else {
+          read_shorter_zh(number, out.end());
+        }
+        out.append(stop.view());
+      });
 }
 
 void TN77SE(std::string_view in, Out out, int /*variant*/) {
@@ -136,13 +136,13 @@ void TN77SE(std::string_view in, Out out, int /*variant*/) {
   std::string digits;
   std::size_t i = 0;
   while (utf8_take_char(in, i, c)) {
-    if (c == "7" || c == "７") {
+    if (digit_value(c.view()) == 7) {
       // The store name takes every 1 and dash after the 7; the character that ends it is read
       // next on its own.
       for (;;) {
         const std::size_t at = i;
         if (!utf8_take_char(in, i, c)) break;
-        if (!(c == "1" || c == "１" || in_cells(c, dash_cells))) {
+        if (!(digit_value(c.view()) == 1 || in_cells(c, dash_cells))) {
           i = at;
           break;
         }

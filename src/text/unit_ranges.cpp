@@ -2,24 +2,90 @@
 // ranges (3-5樓), year spans (2019-2020年), quantity ranges (5~10公斤) and differences (5-3).
 #include <string>
 
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
 namespace {
 
-bool is_lone_two(std::string_view number) { return number == "2" || number == "２"; }
+// A year-like range reads digit by digit (1998-2005 as 一九九八到二零零五): its first number
+// lies between these years, and its second follows it by less than a century.
+constexpr float earliest_year_like = 1000.0f;
+constexpr float latest_year_like = 2100.0f;
+constexpr float year_like_span = 100.0f;
+// A year span before 年 has a year written in full, or an end cut to two digits (2019-20年).
+constexpr std::size_t full_year_chars = 4;
+constexpr std::size_t short_year_chars = 2;
+
+bool is_lone_two(std::string_view number) { return digit_value(number) == 2; }
 
 enum class separator { none, dash, tilde, word };
 
-}  // namespace
+// The parts of the span as written.
+struct unit_range {
+  std::string_view prefix;  // everything before the first digit
+  std::string first;        // the first number (spaces dropped when a unit follows it)
+  std::string first_unit;   // from the first ideograph or Latin letter before the separator
+  separator kind = separator::none;
+  std::string separator_text;
+  bool has_second = false;  // a digit after the separator
+  std::string second;       // from the separator to its last digit, spaces dropped
+  std::string tail;         // after the second number, as written
+  std::string tail_unit;    // the tail without spaces
+};
 
-void TADSRB(std::string_view in, Out out, int /*variant*/) {
-  in = in.substr(0, c_length(in));
+// The shapes of reading, chosen in this order.
+enum class reading {
+  unit_change,  // two different units around a dash: a negative sign (12月-3℃) or a dash
+  second_two,   // the second number is a lone 2, read 兩 or 二 by the tail
+  year_span,    // years before 年
+  year_like,    // a range of years without 年, digit by digit
+  plain,        // numbers joined by 到 or 減
+};
+
+separator separator_of(const char_cell& c) {
+  if (in_cells(c, dash_cells)) return separator::dash;
+  if (in_cells(c, tilde_cells)) return separator::tilde;
+  if (c == "到" || c == "至") return separator::word;
+  return separator::none;
+}
+
+// Where the unit of a stretch starts: at its first ideograph or Latin letter (its end without).
+std::size_t unit_start(std::string_view stretch) {
+  char_cell c;
+  for (std::size_t j = 0;;) {
+    const std::size_t k = j;
+    if (!utf8_take_char(stretch, j, c)) return stretch.size();
+    if (is_cjk_char(c.view()) || is_latin_letter(c.view())) return k;
+  }
+}
+
+// Just past the last digit at or after `from`, found stepping back from the end; npos when no
+// digit follows `from`.
+std::size_t end_of_last_digit(std::string_view in, std::size_t from) {
+  char_cell c;
+  std::size_t p = in.size();
+  while (p > from) {
+    utf8_retreat(in, p);
+    if (p < from) break;
+    std::size_t q = p;
+    utf8_take_char(in, q, c);
+    if (digit_value(c.view()) >= 0) return q;
+  }
+  return std::string_view::npos;
+}
+
+unit_range parse_unit_range(std::string_view in) {
+  unit_range r;
   char_cell c;
   std::size_t i = 0, at = 0;
 
-  // The prefix: everything before the first digit, copied at once.
+  // The prefix: everything before the first digit.
   for (;;) {
     at = i;
     if (!utf8_take_char(in, i, c)) break;
@@ -27,130 +93,134 @@ void TADSRB(std::string_view in, Out out, int /*variant*/) {
       i = at;
       break;
     }
-    out.append(c.view());
   }
+  r.prefix = in.substr(0, i);
 
   // The first stretch runs from the first digit to the separator (or the end).
   const std::size_t stretch_begin = i;
   std::size_t stretch_end = in.size();
   std::size_t after_separator = in.size();
-  separator kind = separator::none;
-  std::string separator_text;
   for (;;) {
     at = i;
     if (!utf8_take_char(in, i, c)) {
       stretch_end = at;
       break;
     }
-    if (in_cells(c, dash_cells))
-      kind = separator::dash;
-    else if (in_cells(c, tilde_cells))
-      kind = separator::tilde;
-    else if (c == "到" || c == "至")
-      kind = separator::word;
-    if (kind != separator::none) {
+    r.kind = separator_of(c);
+    if (r.kind != separator::none) {
       stretch_end = at;
       after_separator = i;
-      separator_text = c.view();
+      r.separator_text = c.view();
       break;
     }
   }
 
-  // The first unit starts at the stretch's first ideograph or Latin letter.
   const std::string_view stretch = in.substr(stretch_begin, stretch_end - stretch_begin);
-  std::size_t unit_at = stretch.size();
-  for (std::size_t j = 0;;) {
-    const std::size_t k = j;
-    if (!utf8_take_char(stretch, j, c)) break;
-    if (is_cjk_char(c.view()) || is_latin_letter(c.view())) {
-      unit_at = k;
-      break;
-    }
-  }
-  std::string first(stretch.substr(0, unit_at));
-  const std::string first_unit(stretch.substr(unit_at));
-  if (!first_unit.empty()) strip_spaces(first);
+  const std::size_t unit_at = unit_start(stretch);
+  r.first = stretch.substr(0, unit_at);
+  r.first_unit = stretch.substr(unit_at);
+  if (!r.first_unit.empty()) strip_spaces(r.first);
 
   // The second number ends at the last digit after the separator; the tail follows it.
-  std::string second, tail;
-  bool has_second = false;
-  if (kind != separator::none) {
-    std::size_t p = in.size(), second_end = 0;
-    while (p > after_separator) {
-      utf8_retreat(in, p);
-      if (p < after_separator) break;
-      std::size_t q = p;
-      utf8_take_char(in, q, c);
-      if (digit_value(c.view()) >= 0) {
-        has_second = true;
-        second_end = q;
-        break;
-      }
-    }
-    if (has_second) {
-      second = in.substr(after_separator, second_end - after_separator);
-      strip_spaces(second);
-      tail = in.substr(second_end);
+  if (r.kind != separator::none) {
+    const std::size_t second_end = end_of_last_digit(in, after_separator);
+    r.has_second = second_end != std::string_view::npos;
+    if (r.has_second) {
+      r.second = in.substr(after_separator, second_end - after_separator);
+      strip_spaces(r.second);
+      r.tail = in.substr(second_end);
     }
   }
-  std::string tail_unit = tail;
-  strip_spaces(tail_unit);
+  r.tail_unit = r.tail;
+  strip_spaces(r.tail_unit);
+  return r;
+}
 
-  const float first_value = parse_decimal_value(first);
-  const float second_value = parse_decimal_value(second);
+reading choose_reading(const unit_range& r, float first_value, float second_value) {
+  const std::string_view tu = r.tail_unit;
+  if (!r.first_unit.empty() && r.first_unit != r.tail_unit && tu != "日" && tu != "月" && tu != "年" &&
+      r.kind == separator::dash)
+    return reading::unit_change;
+  if (is_lone_two(r.second)) return reading::second_two;
+  if (tu.starts_with("年") &&
+      (utf8_char_count(r.first) == full_year_chars || utf8_char_count(r.second) == full_year_chars ||
+       utf8_char_count(r.second) == short_year_chars))
+    return reading::year_span;
+  const float span = second_value - first_value;
+  if (first_value >= earliest_year_like && first_value <= latest_year_like && span > 0.0f &&
+      span < year_like_span && !has_decimal_point(r.first) && !has_decimal_point(r.second))
+    return reading::year_like;
+  return reading::plain;
+}
 
+void write_unit_range(const unit_range& r, reading how, float first_value, float second_value, Out out) {
+  const std::string_view tu = r.tail_unit;
   // Without a second number there is no range to join: no joining word and no tail.
   std::string_view joining;
-  if (has_second) joining = kind == separator::word ? std::string_view(separator_text) : std::string_view("到");
+  if (r.has_second)
+    joining = r.kind == separator::word ? std::string_view(r.separator_text) : std::string_view("到");
 
-  const std::string_view tu = tail_unit;
-  if (!first_unit.empty() && first_unit != tail_unit && tu != "日" && tu != "月" && tu != "年" &&
-      kind == separator::dash) {
-    // A dash between two different units is a negative sign (12月-3℃) or stays a dash.
-    if (first_unit == "年")
-      read_shorter_zh(first, out.end());
-    else
-      DPTSFW(first, out.end(), 1);
-    out.append(first_unit);
-    out.append(first_unit == "月" || first_unit == "年" ? std::string_view("負") : separator_text);
-    DPTSFW(second, out.end(), 1);
-  } else if (is_lone_two(second)) {
-    read_shorter_zh(first, out.end());
-    out.append(first_unit);
-    out.append(joining);
-    bool ordinal = tu.starts_with("月") || tu.starts_with("兩") || tu.starts_with("號") || tu.starts_with("樓");
-    out.append(ordinal ? "二" : "兩");
-  } else if (tu.starts_with("年") &&
-             (utf8_char_count(first) == 4 || utf8_char_count(second) == 4 || utf8_char_count(second) == 2)) {
-    read_shorter_zh(first, out.end());
-    out.append(first_unit);
-    out.append(joining);
-    if (second.size() < first.size())
-      NTISFW(second, out.end(), 0);
-    else
-      read_shorter_zh(second, out.end());
-  } else if (first_value >= 1000.0f && first_value <= 2100.0f && second_value - first_value > 0.0f &&
-             second_value - first_value < 100.0f && !has_decimal_point(first) && !has_decimal_point(second)) {
-    N2IWND(first, out.end(), 1);
-    out.append(first_unit);
-    out.append(joining);
-    N2IWND(second, out.end(), 1);
-  } else {
-    if (is_lone_two(first) && !first_unit.empty()) {
-      NWMSFW(first + first_unit, out.end(), 0);  // chooses 兩 or 二 for the unit
-    } else {
-      DPTSFW(first, out.end(), 1);
-      out.append(first_unit);
+  out.append(r.prefix);
+  switch (how) {
+    case reading::unit_change:
+      if (r.first_unit == "年")
+        read_shorter_zh(r.first, out.end());
+      else
+        DPTSFW(r.first, out.end(), 1);
+      out.append(r.first_unit);
+      out.append(r.first_unit == "月" || r.first_unit == "年" ? std::string_view("負") : r.separator_text);
+      DPTSFW(r.second, out.end(), 1);
+      break;
+    case reading::second_two: {
+      read_shorter_zh(r.first, out.end());
+      out.append(r.first_unit);
+      out.append(joining);
+      const bool ordinal =
+          tu.starts_with("月") || tu.starts_with("兩") || tu.starts_with("號") || tu.starts_with("樓");
+      out.append(ordinal ? "二" : "兩");
+      break;
     }
-    if (has_second && (kind == separator::dash || kind == separator::tilde)) {
-      bool to = second_value > first_value || kind == separator::tilde || tu == "μm" ||
-                (!first_unit.empty() && first_unit != tail_unit);
-      joining = to ? "到" : "減";
-    }
-    out.append(joining);
-    DPTSFW(second, out.end(), 1);
+    case reading::year_span:
+      read_shorter_zh(r.first, out.end());
+      out.append(r.first_unit);
+      out.append(joining);
+      if (r.second.size() < r.first.size())
+        NTISFW(r.second, out.end(), 0);
+      else
+        read_shorter_zh(r.second, out.end());
+      break;
+    case reading::year_like:
+      N2IWND(r.first, out.end(), 1);
+      out.append(r.first_unit);
+      out.append(joining);
+      N2IWND(r.second, out.end(), 1);
+      break;
+    case reading::plain:
+      if (is_lone_two(r.first) && !r.first_unit.empty()) {
+        NWMSFW(r.first + r.first_unit, out.end(), 0);  // chooses 兩 or 二 for the unit
+      } else {
+        DPTSFW(r.first, out.end(), 1);
+        out.append(r.first_unit);
+      }
+      if (r.has_second && (r.kind == separator::dash || r.kind == separator::tilde)) {
+        const bool to = second_value > first_value || r.kind == separator::tilde || tu == "μm" ||
+                        (!r.first_unit.empty() && r.first_unit != r.tail_unit);
+        joining = to ? "到" : "減";
+      }
+      out.append(joining);
+      DPTSFW(r.second, out.end(), 1);
+      break;
   }
-  out.append(tail);
+  out.append(r.tail);
+}
+
+}  // namespace
+
+void TADSRB(std::string_view in, Out out, int /*variant*/) {
+  const unit_range r = parse_unit_range(until_nul(in));
+  const float first_value = parse_decimal_value(r.first);
+  const float second_value = parse_decimal_value(r.second);
+  write_unit_range(r, choose_reading(r, first_value, second_value), first_value, second_value, out);
 }
 
 }  // namespace tnrules

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "text.hpp"
 
 namespace tnrules {
 
@@ -29,19 +32,13 @@ constexpr std::array<url_symbol, 8> url_symbol_words = {{
     {colon_cells, "冒號"},
 }};
 
-bool is_digit_cell(std::string_view cell) { return in_cells(cell, digit_cells); }
-
 // 0..15 for 0-9 and upper-case A-F, ASCII or full-width; -1 for anything else (lower case
 // included: escapes are written with upper-case hexadecimal).
 int hex_digit_value(std::string_view cell) {
   int d = digit_value(cell);
   if (d >= 0) return d;
-  if (cell.size() == 1 && cell[0] >= 'A' && cell[0] <= 'F') return cell[0] - 'A' + 10;
-  if (cell.size() == 3 && cell[0] == '\xEF' && cell[1] == '\xBC') {
-    unsigned char c = static_cast<unsigned char>(cell[2]);
-    if (c >= 0xA1 && c <= 0xA6) return c - 0xA1 + 10;  // Ａ to Ｆ
-  }
-  return -1;
+  const char c = ascii_form(cell);
+  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
 bool is_hex_digit(std::string_view cell) { return hex_digit_value(cell) >= 0; }

@@ -1,14 +1,17 @@
 // Clock times and clock-style durations written with colons: HMTSFW (hour:minute), THMSSF
 // (minutes:seconds), THCMCS (hour:minute:second) and TTFHSF (the fixed 二十四小時).
+#include "../core/cells.hpp"
+#include "../core/convert.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
+#include "times.hpp"
 
 namespace tnrules {
 
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
-
-bool is_digit(const char_cell& c) { return in_cells(c, digit_cells); }
 
 // The text from its first significant digit on; when it holds none, its last character (the
 // empty text stays empty). The walk stops one character past that digit and steps back over it.
@@ -20,8 +23,6 @@ std::string_view from_first_significant(std::string_view text) {
   utf8_retreat(text, i);
   return text.substr(i);
 }
-
-bool starts_with_two(std::string_view s) { return s.starts_with("2") || s.starts_with("２"); }
 
 // Value of the digits of a field; saturates, so a long run of digits cannot overflow.
 std::int32_t field_value(std::string_view text) {
@@ -59,7 +60,7 @@ void HMTSFW(std::string_view in, Out out, int /*variant*/) {
     // Digits before the colon make the hour; any other character there (上午) is written as is.
     std::string hour;
     for (std::size_t j = 0; j < colon && utf8_take_char(in, j, c);) {
-      if (is_digit(c))
+      if (is_digit_cell(c))
         hour.append(c.view());
       else
         out.append(c.view());
@@ -74,7 +75,7 @@ void HMTSFW(std::string_view in, Out out, int /*variant*/) {
   bool single = utf8_take_char(minute, k, c) && k == minute.size();
   if (single && !in_cells(c, nonzero_digit_cells)) return;  // no significant minute: 12:00
   // Minutes say 二 before a unit or alone (十二分 but also 二分), never 兩.
-  read_cardinal_zh(minute, out.end(), starts_with_two(minute) ? 0 : 1);
+  read_cardinal_zh(minute, out.end(), starts_with_digit(minute, 2) ? 0 : 1);
   out.append("分");
 }
 
@@ -88,7 +89,7 @@ void THMSSF(std::string_view in, Out out, int variant) {
   std::size_t i = 0;
   bool digit = false;
   while (utf8_take_char(in, i, c)) {
-    if (is_digit(c)) {
+    if (is_digit_cell(c)) {
       digit = true;
       break;
     }
@@ -109,7 +110,7 @@ void THMSSF(std::string_view in, Out out, int variant) {
   std::string seconds;
   bool stopped = false;
   while (utf8_take_char(in, i, c)) {
-    if (!is_digit(c)) {
+    if (!is_digit_cell(c)) {
       utf8_retreat(in, i);
       stopped = true;
       break;

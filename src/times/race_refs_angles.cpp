@@ -1,13 +1,14 @@
 // Colon- and symbol-separated numbers that are not clock times: CRTSFW (race times with a
 // difference), N2SCAC (chapter-and-verse references) and MASAFW (degrees, minutes, seconds).
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "times.hpp"
 
 namespace tnrules {
 
 namespace {
-
-bool is_number_char(const char_cell& c) { return in_cells(c, digit_cells) || in_cells(c, decimal_point_cells); }
-bool is_range_mark(const char_cell& c) { return in_cells(c, tilde_cells) || in_cells(c, dash_cells); }
 
 // One minutes or seconds field of an angle: spaces are passed over, digits and points collected;
 // any other character ends the field and is consumed.
@@ -16,7 +17,7 @@ std::string angle_field(std::string_view text, std::size_t& i) {
   char_cell c;
   while (utf8_take_char(text, i, c)) {
     if (in_cells(c, space_cells)) continue;
-    if (!is_number_char(c)) break;
+    if (!is_digit_or_point(c)) break;
     field.append(c.view());
   }
   return field;
@@ -33,15 +34,15 @@ void CRTSFW(std::string_view in, Out out, int variant) {
   while (utf8_take_char(in, i, c)) {
     if (in_cells(c, colon_cells)) {
       minutes = in.substr(0, i - c.len);
-      while (utf8_take_char(in, i, c) && is_number_char(c)) seconds.append(c.view());
+      while (utf8_take_char(in, i, c) && is_digit_or_point(c)) seconds.append(c.view());
       while (utf8_take_char(in, i, c))
-        if (is_number_char(c)) diff.append(c.view());
+        if (is_digit_or_point(c)) diff.append(c.view());
       break;
     }
   }
 
   if (variant == 1) {
-    if (minutes == "2" || minutes == "２")
+    if (digit_value(minutes) == 2)
       out.append("兩");
     else
       N2SWND(minutes, out.end(), 1);
@@ -114,7 +115,7 @@ void MASAFW(std::string_view in, Out out, int variant) {
     out.append(c.view());
   }
   if (!degrees.empty()) {
-    while (utf8_take_char(in, i, c) && is_number_char(c)) degrees.append(c.view());
+    while (utf8_take_char(in, i, c) && is_digit_or_point(c)) degrees.append(c.view());
   }
   std::string minutes = angle_field(in, i);
   std::string seconds = angle_field(in, i);

@@ -1,6 +1,10 @@
 // Ranges whose ends are clock times: HMTOHM (two times of day) and MDHMTO (two date-times).
 // Each time is read by HMTSFW, each date by N2SWND.
-#include "../core/core.hpp"
+#include "../core/cells.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "times.hpp"
 
 namespace tnrules {
 

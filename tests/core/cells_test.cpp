@@ -1,10 +1,14 @@
+// The character tables, their filters and tests, and the locale-independent conversions.
+#include "core/cells.hpp"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <limits>
 
-#include "core/core.hpp"
+#include "core/convert.hpp"
+#include "core/utf8.hpp"
 
 using namespace tnrules;
 
@@ -28,7 +32,7 @@ std::string folded(std::string_view t, bool upper, std::string prefix = {}) {
 TEST(Cells, TablesHoldTheirRowsInOrder) {
   EXPECT_EQ(digit_cells[10], "０");
   EXPECT_EQ(digit_cells[19], "９");
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(digit_value(digit_cells[i]), i % 10);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(digit_value(digit_cells[static_cast<std::size_t>(i)]), i % 10);
   EXPECT_EQ(cell_index("】", open_bracket_cells), -1);
   EXPECT_EQ(cell_index("【", open_bracket_cells), cell_index("】", close_bracket_cells));
   EXPECT_EQ(digit_value("a"), -1);
@@ -89,17 +93,19 @@ TEST(Tests, CjkBlocksEndExactlyAtTheirBounds) {
     const char* cell;
     bool cjk;
   } cases[] = {
-      {"\xE2\xBA\x7F", false}, {"\xE2\xBA\x80", true}, {"\xE2\xBB\xBF", true},  {"\xE2\xBC\x7F", false},
-      {"\xE2\xBC\x80", true},  {"\xE2\xBF\x9F", true}, {"\xE2\xBF\xA0", false}, {"\xE3\x90\x7F", false},
-      {"\xE3\x90\x80", true},  {"\xE4\xB6\xBF", true}, {"\xE4\xB6\xC0", false}, {"\xE4\xB8\x7F", false},
-      {"\xE4\xB8\x80", true},  {"\xE9\xBF\xBF", true}, {"\xEA\x80\x80", false}, {"\xEF\xA4\x7F", false},
-      {"\xEF\xA4\x80", true},  {"\xEF\xAB\xBF", true}, {"\xEF\xAB\xC0", false}, {"\xF0\xA0\x80\x7F", false},
-      {"\xF0\xA0\x80\x80", true}, {"\xF0\xAA\x9B\x9F", true}, {"\xF0\xAA\x9B\xA0", false},
-      {"\xF0\xAA\x9C\x80", true}, {"\xF0\xAB\x9C\xBF", true}, {"\xF0\xAB\x9D\x80", true},
-      {"\xF0\xAE\xAF\xAF", true}, {"\xF0\xAE\xAF\xB0", false}, {"\xF0\xAF\xA0\x7F", false},
-      {"\xF0\xAF\xA0\x80", true}, {"\xF0\xAF\xA8\x9F", true}, {"\xF0\xAF\xA8\xA0", false},
-      {"\xF0\xB0\x80\x80", true}, {"\xF0\xB1\x8D\x8A", true}, {"\xF0\xB1\x8D\x8B", false},
-      {"\xE4\xB8", false},     {"\xF8\xA0\x80\x80\x80", false},
+      {"\xE2\xBA\x7F", false},         {"\xE2\xBA\x80", true},      {"\xE2\xBB\xBF", true},
+      {"\xE2\xBC\x7F", false},         {"\xE2\xBC\x80", true},      {"\xE2\xBF\x9F", true},
+      {"\xE2\xBF\xA0", false},         {"\xE3\x90\x7F", false},     {"\xE3\x90\x80", true},
+      {"\xE4\xB6\xBF", true},          {"\xE4\xB6\xC0", false},     {"\xE4\xB8\x7F", false},
+      {"\xE4\xB8\x80", true},          {"\xE9\xBF\xBF", true},      {"\xEA\x80\x80", false},
+      {"\xEF\xA4\x7F", false},         {"\xEF\xA4\x80", true},      {"\xEF\xAB\xBF", true},
+      {"\xEF\xAB\xC0", false},         {"\xF0\xA0\x80\x7F", false}, {"\xF0\xA0\x80\x80", true},
+      {"\xF0\xAA\x9B\x9F", true},      {"\xF0\xAA\x9B\xA0", false}, {"\xF0\xAA\x9C\x80", true},
+      {"\xF0\xAB\x9C\xBF", true},      {"\xF0\xAB\x9D\x80", true},  {"\xF0\xAE\xAF\xAF", true},
+      {"\xF0\xAE\xAF\xB0", false},     {"\xF0\xAF\xA0\x7F", false}, {"\xF0\xAF\xA0\x80", true},
+      {"\xF0\xAF\xA8\x9F", true},      {"\xF0\xAF\xA8\xA0", false}, {"\xF0\xB0\x80\x80", true},
+      {"\xF0\xB1\x8D\x8A", true},      {"\xF0\xB1\x8D\x8B", false}, {"\xE4\xB8", false},
+      {"\xF8\xA0\x80\x80\x80", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_cjk_char(c.cell), c.cjk) << c.cell;
 }
@@ -115,14 +121,18 @@ TEST(Conversions, ParseDecimalValue) {
   EXPECT_EQ(parse_decimal_value("0." + std::string(400, '0') + "1"), 0.0f);
   EXPECT_EQ(parse_decimal_value(std::string(60, '9')), std::numeric_limits<float>::infinity());
   // Just above the largest float still rounds to it; half a step above overflows.
-  EXPECT_EQ(parse_decimal_value("340282350000000000000000000000000000000"), std::numeric_limits<float>::max());
-  EXPECT_EQ(parse_decimal_value("340282356779733661637539395458142568448"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(parse_decimal_value("340282350000000000000000000000000000000"),
+            std::numeric_limits<float>::max());
+  EXPECT_EQ(parse_decimal_value("340282356779733661637539395458142568448"),
+            std::numeric_limits<float>::infinity());
 }
 
 TEST(Conversions, ParseDecimalValueIgnoresTheLocale) {
   const char* old = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = old ? old : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr)  // the last is Windows' name
     GTEST_SKIP() << "no locale with a decimal comma installed";
   EXPECT_EQ(parse_decimal_value("2.5"), 2.5f);
   std::setlocale(LC_NUMERIC, saved.c_str());

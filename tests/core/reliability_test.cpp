@@ -52,14 +52,16 @@ TEST(Reliability, ThreadsEachFollowTheirOwnGenerator) {
   // Eight fresh threads run the same calls at once; every rule, the drawing date rules included,
   // must give each thread the readings of a lone fresh thread.
   constexpr int n = 8;
-  std::vector<std::vector<std::string>> got(n);
+  std::vector<std::vector<std::string>> got(static_cast<std::size_t>(n));
   std::vector<std::thread> threads;
-  for (int t = 0; t < n; ++t) threads.emplace_back([&, t] { got[t] = read_all(); });
+  for (int t = 0; t < n; ++t) threads.emplace_back([&, t] { got[static_cast<std::size_t>(t)] = read_all(); });
   for (auto& th : threads) th.join();
   for (int t = 0; t < n; ++t) {
-    ASSERT_EQ(got[t].size(), expected.size());
+    const std::vector<std::string>& thread_got = got[static_cast<std::size_t>(t)];
+    ASSERT_EQ(thread_got.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
-      EXPECT_EQ(got[t][i], expected[i]) << "thread " << t << ": " << corpus()[i].code << " \"" << corpus()[i].span << "\"";
+      EXPECT_EQ(thread_got[i], expected[i])
+          << "thread " << t << ": " << corpus()[i].code << " \"" << corpus()[i].span << "\"";
   }
 }
 
@@ -75,12 +77,8 @@ TEST_P(LongSpans, OneMebibyteSpansReadWithoutFault) {
     return s;
   };
   static const std::string spans[] = {
-      repeat("1234567890"),
-      repeat("中文數字一二三"),
-      repeat("-/.:~,%"),
-      repeat("%E4%B8%AD%2F"),
-      repeat("MCMXCIVⅫ"),
-      repeat("第3-5章 NT$1,200 12/25 10:30 3.5% 2^{10} "),
+      repeat("1234567890"),   repeat("中文數字一二三"), repeat("-/.:~,%"),
+      repeat("%E4%B8%AD%2F"), repeat("MCMXCIVⅫ"),       repeat("第3-5章 NT$1,200 12/25 10:30 3.5% 2^{10} "),
   };
   for (const auto& span : spans)
     for (int variant : {1, 2}) EXPECT_NO_THROW(tnrules::read(GetParam(), span, variant));
@@ -91,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, LongSpans, ::testing::ValuesIn([] {
                            for (const auto& r : tnrules::rules()) codes.push_back(r.code);
                            return codes;
                          }()),
-                         [](const auto& info) { return std::string(info.param); });
+                         [](const auto& test_info) { return std::string(test_info.param); });

@@ -1,6 +1,10 @@
+// UTF-8 stepping, counting and strict validation, the fatal path, and the per-thread generator.
+#include "core/utf8.hpp"
+
 #include <gtest/gtest.h>
 
-#include "core/core.hpp"
+#include "core/fatal.hpp"
+#include "core/random.hpp"
 #include "support/rule_test.hpp"
 
 using namespace tnrules;
@@ -23,22 +27,38 @@ std::vector<std::string> cells_of(std::string_view text, std::size_t* end = null
 
 TEST(TakeChar, StepsOverWholeCharactersOfEveryWidth) {
   std::size_t end = 0;
-  EXPECT_EQ(cells_of("\xEF\xBC\xA1" "1", &end), (std::vector<std::string>{"\xEF\xBC\xA1", "1"}));
+  EXPECT_EQ(cells_of("\xEF\xBC\xA1"
+                     "1",
+                     &end),
+            (std::vector<std::string>{"\xEF\xBC\xA1", "1"}));
   EXPECT_EQ(end, 4u);
   EXPECT_EQ(cells_of("a\xC3\xA9\xE4\xB8\xAD\xF0\xA0\x80\x80"),
             (std::vector<std::string>{"a", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\xA0\x80\x80"}));
   // RFC 2279 five- and six-byte forms are taken whole, continuation bytes unexamined.
-  EXPECT_EQ(cells_of("\xF8\x81\x82\x83\x84" "\xFC\x81\x82\x83\x84\x85"),
+  EXPECT_EQ(cells_of("\xF8\x81\x82\x83\x84"
+                     "\xFC\x81\x82\x83\x84\x85"),
             (std::vector<std::string>{"\xF8\x81\x82\x83\x84", "\xFC\x81\x82\x83\x84\x85"}));
-  EXPECT_EQ(cells_of("\xE4" "ab"), (std::vector<std::string>{"\xE4" "ab"}));
+  EXPECT_EQ(cells_of("\xE4"
+                     "ab"),
+            (std::vector<std::string>{"\xE4"
+                                      "ab"}));
 }
 
 TEST(TakeChar, MalformedBytesNeverOverrunTheCellOrTheText) {
   // A stray continuation byte is taken alone.
-  EXPECT_EQ(cells_of("\x80" "a"), (std::vector<std::string>{"\x80", "a"}));
+  EXPECT_EQ(cells_of("\x80"
+                     "a"),
+            (std::vector<std::string>{"\x80", "a"}));
   // 0xFE takes seven bytes (all a cell holds); 0xFF is taken alone.
-  EXPECT_EQ(cells_of("\xFE" "123456" "7"), (std::vector<std::string>{"\xFE" "123456", "7"}));
-  EXPECT_EQ(cells_of("\xFF" "12"), (std::vector<std::string>{"\xFF", "1", "2"}));
+  EXPECT_EQ(cells_of("\xFE"
+                     "123456"
+                     "7"),
+            (std::vector<std::string>{"\xFE"
+                                      "123456",
+                                      "7"}));
+  EXPECT_EQ(cells_of("\xFF"
+                     "12"),
+            (std::vector<std::string>{"\xFF", "1", "2"}));
   // A character cut short by the terminator stops there; so does one cut by a NUL in the view.
   std::size_t end = 0;
   EXPECT_EQ(cells_of("a\xE4\xB8", &end), (std::vector<std::string>{"a", "\xE4\xB8"}));
@@ -78,8 +98,9 @@ TEST(Retreat, NoLeadByteIsFatalWithTheExactDiagnostic) {
     utf8_retreat(t, i);
   });
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "line=\"ab\xE4\xB8\xAD\xAD\xAD\xAD\xAD\", index=9\n-72 -83 -83 -83 -83 -83 0\n"
-                   "Retreat error : not utf-8 format.\n");
+  EXPECT_EQ(r.out,
+            "line=\"ab\xE4\xB8\xAD\xAD\xAD\xAD\xAD\", index=9\n-72 -83 -83 -83 -83 -83 0\n"
+            "Retreat error : not utf-8 format.\n");
 }
 
 TEST(CharCount, CountsCharactersOfEveryWidth) {
@@ -91,7 +112,9 @@ TEST(CharCount, CountsCharactersOfEveryWidth) {
 }
 
 TEST(CharCount, InvalidLeadByteIsFatalWithTheExactDiagnostic) {
-  for (std::string bad : {"\x80" "abc", "ab\xFF", "\xFE"}) {
+  for (std::string bad : {"\x80"
+                          "abc",
+                          "ab\xFF", "\xFE"}) {
     auto r = run_in_child([&] { utf8_char_count(bad); });
     EXPECT_EQ(r.exit_code, 1) << bad;
     EXPECT_EQ(r.out, "format error, " + bad + " is not utf8.\n");
@@ -117,13 +140,15 @@ TEST(StrictUtf8, FindsTheFirstBadByte) {
       {"abc\xE4\xB8\xAD\xF0\x9F\x98\x80", std::string_view::npos},
       {"\xF4\x8F\xBF\xBF", std::string_view::npos},  // U+10FFFF
       {"a\x80", 1},
-      {"ab\xC0\xAF", 2},          // overlong "/"
-      {"\xE0\x80\xAF", 0},        // overlong
-      {"x\xED\xA0\x80", 1},       // surrogate
-      {"\xF4\x90\x80\x80", 0},    // above U+10FFFF
+      {"ab\xC0\xAF", 2},        // overlong "/"
+      {"\xE0\x80\xAF", 0},      // overlong
+      {"x\xED\xA0\x80", 1},     // surrogate
+      {"\xF4\x90\x80\x80", 0},  // above U+10FFFF
       {"\xF8\x88\x80\x80\x80", 0},
-      {"\xE4\xB8", 0},            // cut short
-      {"\xE4\xB8" "a", 0},
+      {"\xE4\xB8", 0},  // cut short
+      {"\xE4\xB8"
+       "a",
+       0},
       {"\xFF", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8_invalid_offset(c.text), c.offset) << c.text;
@@ -131,8 +156,12 @@ TEST(StrictUtf8, FindsTheFirstBadByte) {
 
 TEST(Generator, EachThreadStartsAtOne) {
   std::vector<int> a, b;
-  std::thread([&] { for (int i = 0; i < 3; ++i) a.push_back(draw_random()); }).join();
-  std::thread([&] { for (int i = 0; i < 3; ++i) b.push_back(draw_random()); }).join();
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) a.push_back(draw_random());
+  }).join();
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) b.push_back(draw_random());
+  }).join();
   EXPECT_EQ(a, (std::vector<int>{41, 18467, 6334}));
   EXPECT_EQ(b, a);
 }

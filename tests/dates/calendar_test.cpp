@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "dates/dates.hpp"
+#include "core/cells.hpp"
 #include "dates/date_test_support.hpp"
+#include "dates/dates.hpp"
 #include "support/rule_test.hpp"
 
 using dates_test::run_in_order;
@@ -123,10 +124,8 @@ TEST(DTDYMD, WeekdayDigitsAndAnUnreadDate) {
 }
 
 TEST(DTDYMD, DrawsOncePerDateReadAndNeverForAnUnreadDate) {
-  EXPECT_EQ(run_in_order({{"DTDYMD", 1, "1/2/3/4"},
-                          {"DTDYMD", 1, "1/5"},
-                          {"DTDYMD", 1, "1/5"},
-                          {"DTDYMD", 1, "1/5"}}),
+  EXPECT_EQ(run_in_order(
+                {{"DTDYMD", 1, "1/2/3/4"}, {"DTDYMD", 1, "1/5"}, {"DTDYMD", 1, "1/5"}, {"DTDYMD", 1, "1/5"}}),
             (std::vector<std::string>{"", "一月五號", "一月五號", "一月五日"}));
   // The weekday draws after the day word: 號 (41), 禮拜 (18467), then 日 (6334).
   EXPECT_EQ(run_in_order({{"DTDYMD", 1, "1/5(三)"}, {"DTDYMD", 1, "1/6"}}),
@@ -141,7 +140,10 @@ TEST(DTDYMD, MalformedTextIsReadWithoutOverrunning) {
   expect_cases(
       {
           {"DTDYMD", 1, "1\xC3", "一號"},
-          {"DTDYMD", 1, "\xFF" "2020/1/5\x80", "\xFF二零二零年一月五號"},
+          {"DTDYMD", 1,
+           "\xFF"
+           "2020/1/5\x80",
+           "\xFF二零二零年一月五號"},
           {"DTDYMD", 1, "2020/1/5\xE4\xB8", "二零二零年一月五號"},
       },
       true);
@@ -150,7 +152,12 @@ TEST(DTDYMD, MalformedTextIsReadWithoutOverrunning) {
 TEST(DTDYMD, AStrayByteBeforeAnOwnDayWordIsFatal) {
   // The date reads nothing, so the day word replaces the prefix's last character, which is not
   // UTF-8: the step back over it ends the process.
-  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("DTDYMD", "\x80" "1.2.3/4日", 1); });
+  auto r = tnrules_test::run_in_child([] {
+    tnrules_test::run_rule("DTDYMD",
+                           "\x80"
+                           "1.2.3/4日",
+                           1);
+  });
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
 }

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "dates/dates.hpp"
 #include "dates/date_test_support.hpp"
+#include "dates/dates.hpp"
 #include "support/rule_test.hpp"
 
 using dates_test::run_in_order;
@@ -148,14 +148,14 @@ TEST(DateReaders, ReadDayMonthZhReadsTheMonthFirst) {
 TEST(DateRules, EachThreadFollowsItsOwnGenerator) {
   constexpr int threads = 8;
   std::latch start(threads);
-  std::vector<std::vector<std::string>> got(threads);
+  std::vector<std::vector<std::string>> got(static_cast<std::size_t>(threads));
   std::vector<std::thread> pool;
   for (int t = 0; t < threads; ++t) {
-    pool.emplace_back([&, t] {
+    pool.emplace_back([&, slot = static_cast<std::size_t>(t)] {
       start.arrive_and_wait();
       for (int round = 0; round < 50; ++round) {
-        got[t].push_back(tnrules_test::run_rule("MDTOMD", "1/1-1/2", 1));
-        got[t].push_back(tnrules_test::run_rule("DTDYMD", "2020/1/5(三)", 1));
+        got[slot].push_back(tnrules_test::run_rule("MDTOMD", "1/1-1/2", 1));
+        got[slot].push_back(tnrules_test::run_rule("DTDYMD", "2020/1/5(三)", 1));
       }
     });
   }
@@ -172,7 +172,7 @@ TEST(DateRules, EachThreadFollowsItsOwnGenerator) {
   EXPECT_EQ(one[0], "一月一號到一月二號");
   EXPECT_EQ(one[1], "二零二零年一月五日(星期三)");
   EXPECT_EQ(one[3], "二零二零年一月五日(星期三)");  // draws 7 and 8: 11478, 29358
-  for (int t = 0; t < threads; ++t) EXPECT_EQ(got[t], one) << "thread " << t;
+  for (std::size_t t = 0; t < got.size(); ++t) EXPECT_EQ(got[t], one) << "thread " << t;
 }
 
 TEST(DateRules, LongSpansAreReadWhole) {

@@ -1,3 +1,4 @@
+// English letters as capitals, ordinals and plurals, and CONAFF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,8 +36,8 @@ TEST(KeepLettersUpper, KeepsLatinLettersAsAsciiCapitals) {
     const char* expected;
   };
   for (const row& r : {row{"Ｕs$5", "US"}, row{"", ""}, row{"abcXYZ", "ABCXYZ"}, row{"ａｚＡＺ", "AZAZ"},
-                       row{"NT$1,200", "NT"}, row{"中文 1-2 é ß", ""}, row{"ⅫIV", "IV"},
-                       row{"\xEF\xBD", ""}, row{"`{@[", ""}}) {
+                       row{"NT$1,200", "NT"}, row{"中文 1-2 é ß", ""}, row{"ⅫIV", "IV"}, row{"\xEF\xBD", ""},
+                       row{"`{@[", ""}}) {
     EXPECT_EQ(letters_upper(r.text), r.expected) << r.text;
   }
   // A NUL byte ends the text.
@@ -98,31 +99,72 @@ TEST(ToPluralEn, FormsThePluralByEnding) {
     const char* expected;
   };
   for (const row& r : {
-           row{"pound", "pounds"},   row{"euro", "euros"},     row{"rupiah", "rupiahs"},
-           row{"box", "boxes"},      row{"church", "churches"}, row{"hero", "heroes"},
-           row{"knife", "knives"},   row{"leaf", "leaves"},    row{"roof", "roofs"},
-           row{"city", "cities"},    row{"day", "days"},       row{"peso", "pesos"},
-           row{"won", "wons"},       row{"baht", "bahts"},     row{"rupee", "rupees"},
-           row{"rufiyaa", "rufiyaas"}, row{"colon", "colons"}, row{"cent", "cents"},
-           row{"bus", "buses"},      row{"wish", "wishes"},    row{"quiz", "quizes"},
-           row{"Tomato", "Tomatoes"}, row{"ECHO", "ECHOes"},   row{"potatoes", "potatoeses"},
-           row{"chief", "chiefs"},   row{"belief", "beliefs"}, row{"cliff", "cliffs"},
-           row{"wolf", "wolves"},    row{"WIFE", "WIves"},     row{"key", "keys"},
-           row{"guy", "guys"},       row{"boy", "boys"},       row{"toy", "toys"},
-           row{"spy", "spies"},      row{"ｃｉｔｙ", "ｃｉｔies"}, row{"ｋｎｉｆｅ", "ｋｎｉves"},
-           row{"bush", "bushes"},    row{"fox", "foxes"},      row{"buzz", "buzzes"},
-           row{"gas", "gases"},      row{"safe", "saves"},     row{"staff", "stafves"},
-           row{"monkey", "monkeys"}, row{"baby", "babies"},    row{"quay", "quays"},
-           row{"buoy", "buoys"},     row{"obloquy", "obloquys"}, row{"photo", "photos"},
-           row{"echo", "echoes"},    row{"ROOF", "ROOFs"},     row{"Chief", "Chiefs"},
-           row{"moth", "moths"},     row{"ＢＯＸ", "ＢＯＸes"},
+           row{"pound", "pounds"},
+           row{"euro", "euros"},
+           row{"rupiah", "rupiahs"},
+           row{"box", "boxes"},
+           row{"church", "churches"},
+           row{"hero", "heroes"},
+           row{"knife", "knives"},
+           row{"leaf", "leaves"},
+           row{"roof", "roofs"},
+           row{"city", "cities"},
+           row{"day", "days"},
+           row{"peso", "pesos"},
+           row{"won", "wons"},
+           row{"baht", "bahts"},
+           row{"rupee", "rupees"},
+           row{"rufiyaa", "rufiyaas"},
+           row{"colon", "colons"},
+           row{"cent", "cents"},
+           row{"bus", "buses"},
+           row{"wish", "wishes"},
+           row{"quiz", "quizes"},
+           row{"Tomato", "Tomatoes"},
+           row{"ECHO", "ECHOes"},
+           row{"potatoes", "potatoeses"},
+           row{"chief", "chiefs"},
+           row{"belief", "beliefs"},
+           row{"cliff", "cliffs"},
+           row{"wolf", "wolves"},
+           row{"WIFE", "WIves"},
+           row{"key", "keys"},
+           row{"guy", "guys"},
+           row{"boy", "boys"},
+           row{"toy", "toys"},
+           row{"spy", "spies"},
+           row{"ｃｉｔｙ", "ｃｉｔies"},
+           row{"ｋｎｉｆｅ", "ｋｎｉves"},
+           row{"bush", "bushes"},
+           row{"fox", "foxes"},
+           row{"buzz", "buzzes"},
+           row{"gas", "gases"},
+           row{"safe", "saves"},
+           row{"staff", "stafves"},
+           row{"monkey", "monkeys"},
+           row{"baby", "babies"},
+           row{"quay", "quays"},
+           row{"buoy", "buoys"},
+           row{"obloquy", "obloquys"},
+           row{"photo", "photos"},
+           row{"echo", "echoes"},
+           row{"ROOF", "ROOFs"},
+           row{"Chief", "Chiefs"},
+           row{"moth", "moths"},
+           row{"ＢＯＸ", "ＢＯＸes"},
            // The endings are tested on the letters, the replaced characters are the copy's last.
            row{"wife.", "wifves"},
            // Every currency word of the money tables.
-           row{"riel", "riels"},     row{"cedi", "cedis"},     row{"taka", "takas"},
-           row{"lari", "laris"},     row{"naira", "nairas"},   row{"dong", "dongs"},
+           row{"riel", "riels"},
+           row{"cedi", "cedis"},
+           row{"taka", "takas"},
+           row{"lari", "laris"},
+           row{"naira", "nairas"},
+           row{"dong", "dongs"},
            // Short words: a lone Y has no vowel before it; an empty word takes "s".
-           row{"y", "ies"},          row{"f", "ves"},          row{"", "s"},
+           row{"y", "ies"},
+           row{"f", "ves"},
+           row{"", "s"},
        }) {
     EXPECT_EQ(plural(r.word), r.expected) << r.word;
   }

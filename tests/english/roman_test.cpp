@@ -1,9 +1,11 @@
+// Roman numerals: the numeral characters, the value of a numeral, roman_to_decimal and PRNTPG.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "core/utf8.hpp"
 #include "english/english.hpp"
 #include "support/rule_test.hpp"
 
@@ -23,8 +25,8 @@ std::string decimal(std::string_view text) {
   return out;
 }
 
-// The full-width form of an ASCII letter string.
-std::string full_width(std::string_view ascii) {
+// The full-width form of an ASCII letter string (for the ICU cross-check).
+[[maybe_unused]] std::string full_width(std::string_view ascii) {
   std::string s;
   for (char c : ascii) {
     char32_t cp = c >= 'a' && c <= 'z' ? U'\uFF41' + static_cast<char32_t>(c - 'a')
@@ -44,8 +46,8 @@ std::string lower(std::string s) {
 
 TEST(RomanNumeralCells, MapTheUnicodeNumeralsInCodePointOrder) {
   ASSERT_EQ(tnrules::roman_numeral_cells.size(), 32u);
-  const char* letters[16] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII",
-                             "IX", "X", "XI", "XII", "L", "C", "D", "M"};
+  const char* letters[16] = {"I",  "II", "III", "IV",  "V", "VI", "VII", "VIII",
+                             "IX", "X",  "XI",  "XII", "L", "C",  "D",   "M"};
   for (std::size_t i = 0; i < 32; ++i) {
     std::string numeral;
     tnrules::append_utf8(numeral, U'\u2160' + static_cast<char32_t>(i));
@@ -61,13 +63,15 @@ TEST(RomanValue, ScansGreedilyWithoutValidating) {
     const char* letters;
     std::int32_t value;
   };
-  for (const row& r : {row{"", 0},         row{"I", 1},        row{"III", 3},       row{"IIII", 4},
-                       row{"IV", 4},       row{"IX", 9},       row{"VIII", 8},      row{"VIIII", 9},
-                       row{"VV", 10},      row{"IM", 1001},    row{"MMMM", 4000},   row{"XL", 40},
-                       row{"XC", 90},      row{"LXXX", 80},    row{"LXXXX", 90},    row{"CD", 400},
-                       row{"CM", 900},     row{"DCCC", 800},   row{"MCMXCIV", 1994}, row{"MMXXIV", 2024},
-                       row{"MMMCMXCIX", 3999}, row{"ABZ", 0},  row{"XAX", 20},      row{"IL", 51},
-                       row{"VX", 15},      row{"iv", 0}}) {
+  for (const row& r : {row{"", 0},           row{"I", 1},         row{"III", 3},
+                       row{"IIII", 4},       row{"IV", 4},        row{"IX", 9},
+                       row{"VIII", 8},       row{"VIIII", 9},     row{"VV", 10},
+                       row{"IM", 1001},      row{"MMMM", 4000},   row{"XL", 40},
+                       row{"XC", 90},        row{"LXXX", 80},     row{"LXXXX", 90},
+                       row{"CD", 400},       row{"CM", 900},      row{"DCCC", 800},
+                       row{"MCMXCIV", 1994}, row{"MMXXIV", 2024}, row{"MMMCMXCIX", 3999},
+                       row{"ABZ", 0},        row{"XAX", 20},      row{"IL", 51},
+                       row{"VX", 15},        row{"iv", 0}}) {
     EXPECT_EQ(tnrules::roman_value(r.letters), r.value) << r.letters;
   }
   // A NUL byte ends the numeral.
@@ -80,13 +84,18 @@ TEST(RomanValue, EveryStepOfTheScan) {
     const char* letters;
     std::int32_t value;
   };
-  for (const row& r : {row{"II", 2},     row{"IIX", 12},   row{"IXI", 10},    row{"IVI", 5},     row{"V", 5},
-                       row{"VI", 6},     row{"VII", 7},    row{"VIIII", 9},   row{"X", 10},      row{"XX", 20},
-                       row{"XXX", 30},   row{"XXXX", 40},  row{"XLX", 50},    row{"XCX", 100},   row{"L", 50},
-                       row{"LX", 60},    row{"LXX", 70},   row{"LXXXX", 90},  row{"C", 100},     row{"CC", 200},
-                       row{"CCC", 300},  row{"CCCC", 400}, row{"D", 500},     row{"DC", 600},    row{"DCC", 700},
-                       row{"DCCCC", 900}, row{"M", 1000},  row{"MM", 2000},   row{"MMM", 3000},  row{"MDCCCLXXXVIII", 1888},
-                       row{"CCCXC", 390}, row{"LXXXVIII", 88}, row{"MCM", 1900}, row{"XIX", 19}, row{"IIIII", 5}}) {
+  for (const row& r : {row{"II", 2},      row{"IIX", 12},      row{"IXI", 10},
+                       row{"IVI", 5},     row{"V", 5},         row{"VI", 6},
+                       row{"VII", 7},     row{"VIIII", 9},     row{"X", 10},
+                       row{"XX", 20},     row{"XXX", 30},      row{"XXXX", 40},
+                       row{"XLX", 50},    row{"XCX", 100},     row{"L", 50},
+                       row{"LX", 60},     row{"LXX", 70},      row{"LXXXX", 90},
+                       row{"C", 100},     row{"CC", 200},      row{"CCC", 300},
+                       row{"CCCC", 400},  row{"D", 500},       row{"DC", 600},
+                       row{"DCC", 700},   row{"DCCCC", 900},   row{"M", 1000},
+                       row{"MM", 2000},   row{"MMM", 3000},    row{"MDCCCLXXXVIII", 1888},
+                       row{"CCCXC", 390}, row{"LXXXVIII", 88}, row{"MCM", 1900},
+                       row{"XIX", 19},    row{"IIIII", 5}}) {
     EXPECT_EQ(tnrules::roman_value(r.letters), r.value) << r.letters;
   }
 }
@@ -108,17 +117,37 @@ TEST(RomanToDecimal, ReadsLettersOrNumeralCharacters) {
     const char* expected;
   };
   for (const row& r : {
-           row{"XIV", "14"}, row{"xiv", "14"}, row{"ｘｉｖ", "14"}, row{"ＸＩＶ", "14"},
-           row{"MCMXCIV", "1994"}, row{"MMXXIV", "2024"}, row{"Ⅻ", "12"}, row{"ⅷ", "8"},
-           row{"ⅫⅠ", "13"}, row{"ⅯⅮⅭⅬⅩⅤⅠ", "1666"}, row{"ⅿⅾⅽⅼⅹⅴⅰ", "1666"},
+           row{"XIV", "14"},
+           row{"xiv", "14"},
+           row{"ｘｉｖ", "14"},
+           row{"ＸＩＶ", "14"},
+           row{"MCMXCIV", "1994"},
+           row{"MMXXIV", "2024"},
+           row{"Ⅻ", "12"},
+           row{"ⅷ", "8"},
+           row{"ⅫⅠ", "13"},
+           row{"ⅯⅮⅭⅬⅩⅤⅠ", "1666"},
+           row{"ⅿⅾⅽⅼⅹⅴⅰ", "1666"},
            // A numeral that starts with a letter drops the numeral characters in it.
            row{"XⅫ", "10"},
            // One that does not drops the letters instead.
-           row{"ⅫX", "12"}, row{"1ⅩX", "10"}, row{" XIV", "0"},
-           row{"", "0"}, row{"abc", "100"}, row{"中", "0"}, row{"X-V", "15"},
+           row{"ⅫX", "12"},
+           row{"1ⅩX", "10"},
+           row{" XIV", "0"},
+           row{"", "0"},
+           row{"abc", "100"},
+           row{"中", "0"},
+           row{"X-V", "15"},
            // Small numeral characters are spelled in small letters, then taken as capitals.
-           row{"ⅰⅴ", "4"}, row{"ⅳⅰ", "5"}, row{"中Ⅳ", "4"}, row{"Ⅳ中", "4"}, row{"ⅠX", "1"}, row{"5X", "0"},
-           row{"XⅠ", "10"}, row{"X5", "10"}, row{"ＸＩ", "11"},
+           row{"ⅰⅴ", "4"},
+           row{"ⅳⅰ", "5"},
+           row{"中Ⅳ", "4"},
+           row{"Ⅳ中", "4"},
+           row{"ⅠX", "1"},
+           row{"5X", "0"},
+           row{"XⅠ", "10"},
+           row{"X5", "10"},
+           row{"ＸＩ", "11"},
        }) {
     EXPECT_EQ(decimal(r.text), r.expected) << r.text;
   }

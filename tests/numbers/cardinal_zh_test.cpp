@@ -1,3 +1,4 @@
+// The Chinese cardinal and the choice between it and the digit-by-digit reading.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,8 +116,8 @@ TEST(ReadCardinalZh, ReplacesOnlyItsOwnViewOfTheOutput) {
 }
 
 TEST(ReadShorterZh, TiesGoToTheCardinalOnlyForTwoCharacters) {
-  EXPECT_EQ(shorter("１２"), "十二");   // two full-width characters
-  EXPECT_EQ(shorter("1,2"), "一二");    // 十二 ties with 一二, but three characters
+  EXPECT_EQ(shorter("１２"), "十二");    // two full-width characters
+  EXPECT_EQ(shorter("1,2"), "一二");     // 十二 ties with 一二, but three characters
   EXPECT_EQ(shorter("０10"), "零一零");  // a full-width zero first
   EXPECT_EQ(shorter("a10"), "十");
 }

@@ -1,3 +1,4 @@
+// DPTSFW and the English decimal reader.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,11 +133,17 @@ TEST(DPTSFW, AnyOtherCharacterStandsForThePoint) {
       {"DPTSFW", 1, "2 5", "二點五"},
       // Stray and truncated bytes after the integer part stand for the point too.
       {"DPTSFW", 1, "5\x80", "五"},
-      {"DPTSFW", 1, "5\x80" "1", "五點一"},
+      {"DPTSFW", 1,
+       "5\x80"
+       "1",
+       "五點一"},
       {"DPTSFW", 1, "5\xE4", "五"},
       {"DPTSFW", 2, "0.0", "zero point zero "},
       {"DPTSFW", 2, "２,０００．２５", "two thousand point two five "},
-      {"DPTSFW", 2, "5\x80" ".1", "five point one "},
+      {"DPTSFW", 2,
+       "5\x80"
+       ".1",
+       "five point one "},
   });
 }
 

@@ -1,3 +1,4 @@
+// NTISFW: digits read one by one in Mandarin.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -20,5 +21,9 @@ TEST(NTISFW, ReadsEveryDigitAndDropsTheRest) {
 }
 
 TEST(NTISFW, StrayBytesAreDroppedWithoutAStop) {
-  expect_cases({{"NTISFW", 1, "1\x80" "2\xFF" "3\xE4", "一二三"}});
+  expect_cases({{"NTISFW", 1,
+                 "1\x80"
+                 "2\xFF"
+                 "3\xE4",
+                 "一二三"}});
 }

@@ -1,3 +1,4 @@
+// English number words (digit by digit and cardinals), NEIWND and NESWND.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -187,7 +188,12 @@ TEST(NESWND, DecidesTheSpaceFromItsOwnView) {
 }
 
 TEST(NESWND, StepsBackOverMalformedOutputFatally) {
-  auto r = run_in_child([] { run_rule("NESWND", "\x80" "1", 1); });
+  auto r = run_in_child([] {
+    run_rule("NESWND",
+             "\x80"
+             "1",
+             1);
+  });
   EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
 }

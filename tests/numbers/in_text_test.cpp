@@ -1,3 +1,4 @@
+// The rules that read every number inside text: N2SWND, CH_N2SWND, N2SSTF, N2IWND.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,10 +137,22 @@ TEST(N2IWND, ReadsDigitRunsDigitByDigit) {
 
 TEST(NumbersInText, StrayBytesAreCopiedAsTheyAre) {
   expect_cases({
-      {"N2SWND", 1, "\x80" "1", "\x80" "一"},
-      {"CH_N2SWND", 1, "1\xFF" "2", "一\xFF" "二"},
+      {"N2SWND", 1,
+       "\x80"
+       "1",
+       "\x80"
+       "一"},
+      {"CH_N2SWND", 1,
+       "1\xFF"
+       "2",
+       "一\xFF"
+       "二"},
       {"N2SSTF", 1, "1\xE4", "一\xE4"},
-      {"N2IWND", 1, "\xC3" "12", "\xC3" "1二"},
+      {"N2IWND", 1,
+       "\xC3"
+       "12",
+       "\xC3"
+       "1二"},
   });
 }
 
@@ -147,9 +160,9 @@ TEST(NumbersInText, LongSpansAreReadWhole) {
   const std::string digits(1 << 20, '2');
   const std::string mixed = repeat("第2名2個2之1,3.5公斤 ab-1 ", (1 << 20) / 40);
   // Only N2SWND and N2IWND have an English reading.
-  const std::pair<decltype(&tnrules::N2SWND), int> runs[] = {
-      {&tnrules::N2SWND, 1}, {&tnrules::N2SWND, 2}, {&tnrules::N2IWND, 1},
-      {&tnrules::N2IWND, 2}, {&tnrules::CH_N2SWND, 0}, {&tnrules::N2SSTF, 0}};
+  const std::pair<decltype(&tnrules::N2SWND), int> runs[] = {{&tnrules::N2SWND, 1},    {&tnrules::N2SWND, 2},
+                                                             {&tnrules::N2IWND, 1},    {&tnrules::N2IWND, 2},
+                                                             {&tnrules::CH_N2SWND, 0}, {&tnrules::N2SSTF, 0}};
   for (const auto& [rule, variant] : runs) {
     for (const std::string* text : {&digits, &mixed}) {
       std::string out;

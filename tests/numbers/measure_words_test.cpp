@@ -1,3 +1,4 @@
+// NWMSFW: a number before a measure word, and its calls from N2SWND.
 #include <gtest/gtest.h>
 
 #include <string>

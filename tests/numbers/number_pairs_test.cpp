@@ -1,9 +1,10 @@
+// NFSNFS: two numbers joined by a dash as a range or a difference; has_comma.
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-#include "numbers/pairs.hpp"
+#include "core/cells.hpp"
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
@@ -28,8 +29,8 @@ TEST(NFSNFS, RangesDifferencesAndDashes) {
       {"NFSNFS", 2, "第1-5", "第 one  to five "},
       {"NFSNFS", 0, "1-5", "一 to 五"},  // Mandarin numbers, English joining words
       {"NFSNFS", 0, "3.5-1.2", "三點五 minus 一點二"},
-      {"NFSNFS", 1, "1-200", "一-兩百"},    // a difference of 100 or more
-      {"NFSNFS", 1, "1-100", "一到一百"},   // 99
+      {"NFSNFS", 1, "1-200", "一-兩百"},   // a difference of 100 or more
+      {"NFSNFS", 1, "1-100", "一到一百"},  // 99
       {"NFSNFS", 1, "1-101", "一-一百零一"},
       {"NFSNFS", 1, "5-5", "五-五"},
       {"NFSNFS", 1, "1.5-1.5", "一點五減一點五"},
@@ -77,7 +78,7 @@ TEST(NFSNFS, ValuesPointsAndCommas) {
       {"NFSNFS", 1, "5.-3", "五減三"},
       {"NFSNFS", 1, "1，000-200", "一千減兩百"},
       {"NFSNFS", 1, "1.2.3-4", "一點二三到四"},  // the value stops at the second point
-      {"NFSNFS", 1, "10-.3", "十-三"},          // the point before the digit is skipped
+      {"NFSNFS", 1, "10-.3", "十-三"},           // the point before the digit is skipped
       {"NFSNFS", 1, "10–—3", "十—三"},
       {"NFSNFS", 1, "2-2個", "二-二個"},  // the rest is not read, so 2 stays alone
       {"NFSNFS", 1, "0737-1", "零七三七-一"},
@@ -106,7 +107,9 @@ TEST(NFSNFS, HugeNumbersCompareWithoutOverflow) {
 TEST(NFSNFS, ValuesDoNotDependOnTheLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   std::string saved = previous ? previous : "C";
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr &&
+      std::setlocale(LC_NUMERIC, "German_Germany.1252") == nullptr)  // the last is Windows' name
     GTEST_SKIP() << "no locale with a decimal comma";
   expect_cases({{"NFSNFS", 1, "1.5-2.5", "一點五到二點五"}, {"NFSNFS", 1, "3.5-1.2", "三點五減一點二"}});
   std::setlocale(LC_NUMERIC, saved.c_str());

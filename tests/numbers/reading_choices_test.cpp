@@ -1,3 +1,4 @@
+// The per-number and per-side reading choices: NFNLT3, NFNLT4, NINB4I, SFWFSC, NNLIRW, NILNRW.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,8 +90,8 @@ TEST(NILNRW, DigitsBeforeTheFirstDashNumberAfterIt) {
 
 TEST(ReadingChoices, NumbersMadeOfPointsCommasAndFullWidthDigits) {
   expect_cases({
-      {"NFNLT3", 1, ".5", "點五"},     // two characters: a decimal
-      {"NFNLT3", 1, "a,b", "ab"},      // a lone comma reads as nothing
+      {"NFNLT3", 1, ".5", "點五"},        // two characters: a decimal
+      {"NFNLT3", 1, "a,b", "ab"},         // a lone comma reads as nothing
       {"NFNLT3", 1, "１２３", "一二三"},  // characters, not bytes, are counted
       {"NFNLT3", 1, "１２", "十二"},
       {"NFNLT4", 1, "1.25", "一二五"},
@@ -117,8 +118,7 @@ TEST(ReadingChoices, DashSidesInBothLanguages) {
 }
 
 // Each rule reads 1 MiB spans well within the bound (a quadratic walk would take hours).
-class ReadingChoicesLong : public ::testing::TestWithParam<const char*> {
-};
+class ReadingChoicesLong : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReadingChoicesLong, NumbersTextAndDashes) {
   const char* code = GetParam();

@@ -1,3 +1,4 @@
+// N2SWND_FT: one or two numbers sharing the measure word that ends the span.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,7 @@ TEST(N2SWND_FT, YearsAndOtherNumbers) {
       {"N2SWND_FT", 1, "2000年", "兩千年"},
       {"N2SWND_FT", 1, "1999年", "一九九九年"},
       {"N2SWND_FT", 1, "２０２４年度", "二零二四年度"},
-      {"N2SWND_FT", 1, "3000年", "三千年"},         // a year starts with 1 or 2
+      {"N2SWND_FT", 1, "3000年", "三千年"},             // a year starts with 1 or 2
       {"N2SWND_FT", 1, "1,999年", "一千九百九十九年"},  // five characters
       {"N2SWND_FT", 1, "12345年", "一萬兩千三百四十五年"},
       {"N2SWND_FT", 1, "1999-2000人", "一千九百九十九-兩千人"},
@@ -64,7 +65,11 @@ TEST(N2SWND_FT, EnglishAndSpansWithoutNumbers) {
       {"N2SWND_FT", 1, "", ""},
       {"N2SWND_FT", 2, "", ""},
       {"N2SWND_FT", 1, "個個", "個個"},
-      {"N2SWND_FT", 1, "\x80" "2個", "\x80" "兩個"},  // a stray byte before the numbers is copied
+      {"N2SWND_FT", 1,
+       "\x80"
+       "2個",
+       "\x80"
+       "兩個"},  // a stray byte before the numbers is copied
   });
 }
 

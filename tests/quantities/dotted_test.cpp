@@ -1,3 +1,4 @@
+// Spans split at one character: COMPRO, NTONPG, DCSOIN, SEMINS.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,15 +98,17 @@ class DottedLong : public ::testing::Test {
  protected:
   const std::string digits = std::string(1 << 20, '4');
   const std::string text = repeat("中.", 1 << 18);
-
 };
 
 TEST_F(DottedLong, COMPRO) {
   EXPECT_EQ(run_rule("COMPRO", digits + "." + digits, 1).size(), (digits.size() * 2) * 3 + 3);
-  EXPECT_TRUE(run_rule("COMPRO", text, 1) == "點" + repeat("中", (1 << 18) - 1));  // lone points read as nothing
+  EXPECT_TRUE(run_rule("COMPRO", text, 1) ==
+              "點" + repeat("中", (1 << 18) - 1));  // lone points read as nothing
 }
 
-TEST_F(DottedLong, NTONPG) { EXPECT_EQ(run_rule("NTONPG", digits + "-" + digits, 1).size(), (digits.size() * 2) * 3 + 3); }
+TEST_F(DottedLong, NTONPG) {
+  EXPECT_EQ(run_rule("NTONPG", digits + "-" + digits, 1).size(), (digits.size() * 2) * 3 + 3);
+}
 
 TEST_F(DottedLong, DCSOIN) {
   EXPECT_EQ(run_rule("DCSOIN", digits + "." + digits, 1).size(), digits.size() * 4 + 3);

@@ -1,3 +1,4 @@
+// Fractions and ratios: FRACSFW, FSFWTF, PTSFW, RSFWTF, RSFSTF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,9 +167,15 @@ TEST(Fractions, OutputIsReplacedOrAppendedAsEachRuleSays) {
 
 TEST(Fractions, MalformedBytesPassThrough) {
   expect_cases({
-      {"FSFWTF", 1, "\x80" "1/2\xFF", "\x80二分之一\xFF"},
+      {"FSFWTF", 1,
+       "\x80"
+       "1/2\xFF",
+       "\x80二分之一\xFF"},
       {"FSFWTF", 1, "1/\xE4", "分之一\xE4"},
-      {"RSFWTF", 1, "\xBF" "1:2", "\xBF一比二"},
+      {"RSFWTF", 1,
+       "\xBF"
+       "1:2",
+       "\xBF一比二"},
   });
 }
 

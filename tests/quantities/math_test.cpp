@@ -1,3 +1,4 @@
+// Arithmetic and mathematical signs: CMFSFW, GFGCAS, MSTSFW, MS2SFW, CFTSFW.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Sums of money and prices per unit: MMTDSF, MYSHUT.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -288,7 +289,10 @@ TEST(MMTDSF, ALoneTwoBeforeAMeasureWordReadsLiang) {
 TEST(MMTDSF, MalformedText) {
   // A stray byte before the digits is just another character of the piece.
   expect_cases({
-      {"MMTDSF", 1, "\x80" "5", "五"},
+      {"MMTDSF", 1,
+       "\x80"
+       "5",
+       "五"},
       {"MMTDSF", 2, "\xFF€3", "three euros"},
   });
   // Stepping back from the end for the last digit finds no lead byte: the process stops.

@@ -1,3 +1,4 @@
+// Percentages and per mille: UAPPUN, UAPPMU, NPMMDP.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -144,10 +145,20 @@ TEST(UAPPUN, MalformedText) {
   // here the step back lands on the percent sign that the three-byte lead had taken.
   expect_cases({
       {"UAPPUN", 1, "5\xE4%", "百分之五"},
-      {"NPMMDP", 1, "3年\x80" "5", "三年百分之五"},
+      {"NPMMDP", 1,
+       "3年\x80"
+       "5",
+       "三年百分之五"},
   });
   // Stepping back over a stray byte at the start finds no lead byte: the process stops.
-  auto r = tnrules_test::run_in_child([] { tnrules_test::run_rule("UAPPUN", "\x80" "5%", 1); });
+  auto r = tnrules_test::run_in_child([] {
+    tnrules_test::run_rule("UAPPUN",
+                           "\x80"
+                           "5%",
+                           1);
+  });
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, "line=\"\x80" "5%\", index=1\n0 0 0 0 0 -128 53\nRetreat error : not utf-8 format.\n");
+  EXPECT_EQ(r.out,
+            "line=\"\x80"
+            "5%\", index=1\n0 0 0 0 0 -128 53\nRetreat error : not utf-8 format.\n");
 }

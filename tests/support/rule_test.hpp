@@ -13,10 +13,12 @@ namespace tnrules_test {
 // Runs the rule named `code` through rule_table, the way a C host does: an output buffer of
 // tnrules_output_capacity bytes holding `prefix` (normally empty), with a guard after it that
 // must survive the call.
-std::string run_rule(std::string_view code, std::string_view input, int variant = 1, std::string_view prefix = {});
+std::string run_rule(std::string_view code, std::string_view input, int variant = 1,
+                     std::string_view prefix = {});
 
 // The same on a new thread, whose generator starts at state 1.
-std::string run_rule_fresh(std::string_view code, std::string_view input, int variant = 1);
+std::string run_rule_fresh(std::string_view code, std::string_view input, int variant = 1,
+                           std::string_view prefix = {});
 
 // Runs `fn` in a child process; returns what it printed on standard output and its exit code.
 struct child_result {

@@ -1,3 +1,4 @@
+// Dash readings of number pairs: ABOYTY, DPWAID, NUDLOP, RWAPAS, DAFROL.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -103,8 +104,7 @@ TEST(NUDLOP, ToOrMinus) {
       {"NUDLOP", 1, "10－3", "十減三"},
       {"NUDLOP", 1, "5\x80-3", "五\x80減三"},
       // Single precision: 16777217 and 16777216 are the same float, so the first is not greater.
-      {"NUDLOP", 1, "16777217-16777216",
-       "一千六百七十七萬七千兩百一十七到一千六百七十七萬七千兩百一十六"},
+      {"NUDLOP", 1, "16777217-16777216", "一千六百七十七萬七千兩百一十七到一千六百七十七萬七千兩百一十六"},
       {"NUDLOP", 1, "", ""},
   });
 }
@@ -192,7 +192,6 @@ TEST(DAFROL, AStrayByteInTheFirstPartStopsTheCount) {
 class DashPairsLong : public ::testing::Test {
  protected:
   const std::string digits = std::string(1 << 20, '6');
-
 };
 
 TEST_F(DashPairsLong, ABOYTY) {
@@ -200,16 +199,23 @@ TEST_F(DashPairsLong, ABOYTY) {
   EXPECT_TRUE(run_rule("ABOYTY", digits + "-5", 1) == digits + "-5");
 }
 
-TEST_F(DashPairsLong, DPWAID) { EXPECT_EQ(run_rule("DPWAID", repeat("1.5-", 1 << 18), 1).size(), (1u << 18) * 12); }
+TEST_F(DashPairsLong, DPWAID) {
+  EXPECT_EQ(run_rule("DPWAID", repeat("1.5-", 1 << 18), 1).size(), (1u << 18) * 12);
+}
 
-TEST_F(DashPairsLong, NUDLOP) { EXPECT_EQ(run_rule("NUDLOP", repeat("7-", 1 << 19), 1).size(), (1u << 19) * 6); }
+TEST_F(DashPairsLong, NUDLOP) {
+  EXPECT_EQ(run_rule("NUDLOP", repeat("7-", 1 << 19), 1).size(), (1u << 19) * 6);
+}
 
 TEST_F(DashPairsLong, RWAPAS) {
   EXPECT_EQ(run_rule("RWAPAS", digits + "-" + digits, 1).size(), digits.size() * 6 + 1);
-  EXPECT_EQ(run_rule("RWAPAS", digits + repeat("-", 1 << 19), 2).size(), digits.size() * 4 + 1);  // "six " each
+  EXPECT_EQ(run_rule("RWAPAS", digits + repeat("-", 1 << 19), 2).size(),
+            digits.size() * 4 + 1);  // "six " each
 }
 
-TEST_F(DashPairsLong, DAFROL) { EXPECT_EQ(run_rule("DAFROL", digits + "-" + digits, 1).size(), digits.size() * 6 + 3); }
+TEST_F(DashPairsLong, DAFROL) {
+  EXPECT_EQ(run_rule("DAFROL", digits + "-" + digits, 1).size(), digits.size() * 6 + 3);
+}
 
 TEST(DashPairs, AppendAfterWhatTheOutputHoldsExceptAnUnreadAbbreviation) {
   EXPECT_EQ(run_rule("ABOYTY", "2019-20", 1, "前"), "前二零一九到二零");

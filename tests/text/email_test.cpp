@@ -1,3 +1,4 @@
+// EMAILN: e-mail addresses with their punctuation spoken.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -23,10 +24,12 @@ TEST(EMAILN, SpeaksAddressPunctuationAndDigits) {
       {"EMAILN", 2, "j-3@x", "j dash 三 at x"},
       {"EMAILN", 1, "a–b─c−d", "a dash b dash c dash d"},
       {"EMAILN", 1, "x#~中", "x#~中"},
-      {"EMAILN", 1, "a\x80" "b", "a\x80" "b"},
+      {"EMAILN", 1,
+       "a\x80"
+       "b",
+       "a\x80"
+       "b"},
   });
 }
 
-TEST(EMAILN, AppendsToWhatTheOutputHolds) {
-  EXPECT_EQ(run_rule("EMAILN", "a@b", 1, "前"), "前a at b");
-}
+TEST(EMAILN, AppendsToWhatTheOutputHolds) { EXPECT_EQ(run_rule("EMAILN", "a@b", 1, "前"), "前a at b"); }

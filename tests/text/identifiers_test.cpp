@@ -1,3 +1,4 @@
+// Identifiers, versions and labels: EDNMNT, VMPNDN, EAWWON, EANAPN, RUOEAO, CNWAAN.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -63,9 +64,7 @@ TEST(VMPNDN, ReadsVersionsInEnglish) {
   });
 }
 
-TEST(VMPNDN, EmptiesTheOutputFirst) {
-  EXPECT_EQ(run_rule("VMPNDN", "V14.2", 1, "前"), "V十四點二");
-}
+TEST(VMPNDN, EmptiesTheOutputFirst) { EXPECT_EQ(run_rule("VMPNDN", "V14.2", 1, "前"), "V十四點二"); }
 
 TEST(EAWWON, ReadsEnglishNumberedLabels) {
   expect_cases({

@@ -1,3 +1,4 @@
+// Page and chapter ranges: PN2SFW, RWPOST.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -53,9 +54,7 @@ TEST(PN2SFW, KeepsOnlyDigitsAndRangeMarksAfterTheP) {
   });
 }
 
-TEST(PN2SFW, AppendsToWhatTheOutputHolds) {
-  EXPECT_EQ(run_rule("PN2SFW", "P3-5", 1, "前"), "前三到五");
-}
+TEST(PN2SFW, AppendsToWhatTheOutputHolds) { EXPECT_EQ(run_rule("PN2SFW", "P3-5", 1, "前"), "前三到五"); }
 
 TEST(RWPOST, ReadsLabelledRangesInMandarin) {
   expect_cases({
@@ -101,6 +100,4 @@ TEST(RWPOST, ReadsLabelledRangesInEnglish) {
   });
 }
 
-TEST(RWPOST, AppendsToWhatTheOutputHolds) {
-  EXPECT_EQ(run_rule("RWPOST", "pp.1-2", 1, "前"), "前一到二頁");
-}
+TEST(RWPOST, AppendsToWhatTheOutputHolds) { EXPECT_EQ(run_rule("RWPOST", "pp.1-2", 1, "前"), "前一到二頁"); }

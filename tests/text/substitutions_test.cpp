@@ -1,3 +1,4 @@
+// Single-character substitutions: HICTU8, RACTEA, CMNTSW, CASSWA, ECCWPS.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -149,7 +150,11 @@ TEST(Substitutions, OutputIsReplacedOrAppendedAsEachRuleSays) {
 
 TEST(Substitutions, MalformedBytesPassThrough) {
   expect_cases({
-      {"HICTU8", 1, "\xFF" "6\x80" "5", "A"},
+      {"HICTU8", 1,
+       "\xFF"
+       "6\x80"
+       "5",
+       "A"},
       {"HICTU8", 1, "\x80&#1114112;", "\x80&#1114112;"},
       {"CMNTSW", 1, "\x80・\xE3\x83", "\x80點\xE3\x83"},
       {"CASSWA", 1, "&\xE4", " and \xE4"},

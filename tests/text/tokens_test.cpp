@@ -1,3 +1,4 @@
+// Tokens with readings of their own: TPEFRU, N2SSTF_LD, TN77SE, NSFWSP.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -109,7 +110,11 @@ TEST(N2SSTF_LD, MandarinWalk) {
       {"N2SSTF_LD", 1, "ABC2024", "ABC二零二四"},
       {"N2SSTF_LD", 1, "A100號", "A一百號"},
       {"N2SSTF_LD", 1, "", ""},
-      {"N2SSTF_LD", 1, "\x80" "12", "\x80" "十二"},
+      {"N2SSTF_LD", 1,
+       "\x80"
+       "12",
+       "\x80"
+       "十二"},
       // A comma belongs to the number.
       {"N2SSTF_LD", 1, "A1,", "A一"},
       {"N2SSTF_LD", 1, "A,5", "A五"},
@@ -162,7 +167,10 @@ TEST(TN77SE, OtherNumbersReadByTheShorterReading) {
       {"TN77SE", 1, "7 11", "seven-eleven 十一"},
       {"TN77SE", 1, "2024年", "二零二四年"},
       {"TN77SE", 1, "7\x80", "seven-eleven\x80"},
-      {"TN77SE", 1, "\x80" "12", "\x80十二"},
+      {"TN77SE", 1,
+       "\x80"
+       "12",
+       "\x80十二"},
   });
 }
 

@@ -1,3 +1,4 @@
+// TADSRB: two numbers with units joined by a dash, a tilde, 到 or 至.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -183,7 +184,10 @@ TEST(TADSRB, IncompleteRanges) {
 TEST(TADSRB, StrayBytes) {
   expect_cases({
       {"TADSRB", 1, "3\x80-5", "三到五"},
-      {"TADSRB", 1, "\x80" "3-5", "\x80三到五"},
+      {"TADSRB", 1,
+       "\x80"
+       "3-5",
+       "\x80三到五"},
       // No separator: nothing is stepped back over, the cut-short character stays in the unit.
       {"TADSRB", 1, "3樓\xE4", "三樓\xE4"},
   });

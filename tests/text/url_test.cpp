@@ -1,3 +1,4 @@
+// URLNOR: web addresses, their punctuation, digit runs and percent-escapes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -138,7 +139,9 @@ TEST(URLNOR, DecodedRunsMustBeStrictUtf8) {
 }
 
 TEST(URLNOR, AByteThatCannotLeadInAnEscapeGroupIsFatal) {
-  for (std::string bad : {"%\x80", "%4\xFF", "x%41%\xBF" "1"}) {
+  for (std::string bad : {"%\x80", "%4\xFF",
+                          "x%41%\xBF"
+                          "1"}) {
     auto r = run_in_child([&] { run_rule("URLNOR", bad); });
     EXPECT_EQ(r.exit_code, 1) << bad;
     std::string group = bad.substr(bad.rfind('%'));
@@ -148,12 +151,19 @@ TEST(URLNOR, AByteThatCannotLeadInAnEscapeGroupIsFatal) {
 
 TEST(URLNOR, CopiesStrayBytesOutsideEscapes) {
   expect_cases({
-      {"URLNOR", 1, "a\x80" "b", "a\x80" "b"},
+      {"URLNOR", 1,
+       "a\x80"
+       "b",
+       "a\x80"
+       "b"},
       // A character cut short at the end of the span is spelled, then read raw.
       {"URLNOR", 1, "%\xE4", "%\xE4"},
       {"URLNOR", 1, "%4\xE4\xB8", "%四\xE4\xB8"},
       // Stepping back over the character after a digit run finds the last byte that can lead.
-      {"URLNOR", 1, "1\xC3" "A", "一A"},
+      {"URLNOR", 1,
+       "1\xC3"
+       "A",
+       "一A"},
   });
 }
 
@@ -161,7 +171,8 @@ TEST(URLNOR, SteppingBackOverAStrayByteIsFatal) {
   for (std::string bad : {"1\x80", "%41\x80"}) {
     auto r = run_in_child([&] { run_rule("URLNOR", bad); });
     EXPECT_EQ(r.exit_code, 1) << bad;
-    EXPECT_TRUE(r.out.starts_with("line=\"" + bad + "\", index=" + std::to_string(bad.size()) + "\n")) << r.out;
+    EXPECT_TRUE(r.out.starts_with("line=\"" + bad + "\", index=" + std::to_string(bad.size()) + "\n"))
+        << r.out;
     EXPECT_TRUE(r.out.ends_with("Retreat error : not utf-8 format.\n")) << r.out;
   }
 }
@@ -247,15 +258,24 @@ class url_builder {
     static const std::string digits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     if (c >= '0' && c <= '9') return digits[c - '0'];
     switch (c) {
-      case '/': return " slash ";
-      case '.': return " dot ";
-      case '&': return " and ";
-      case '?': return "問號";
-      case '-': return " dash ";
-      case '=': return "等號";
-      case '_': return "底線";
-      case ':': return "冒號";
-      default: return std::string(1, c);
+      case '/':
+        return " slash ";
+      case '.':
+        return " dot ";
+      case '&':
+        return " and ";
+      case '?':
+        return "問號";
+      case '-':
+        return " dash ";
+      case '=':
+        return "等號";
+      case '_':
+        return "底線";
+      case ':':
+        return "冒號";
+      default:
+        return std::string(1, c);
     }
   }
 
@@ -273,13 +293,19 @@ class url_builder {
     for (int k = 0; k < n; ++k) {
       char32_t cp;
       switch (pick(0, 3)) {
-        case 0: cp = static_cast<char32_t>(pick(1, 0x7F)); break;
-        case 1: cp = static_cast<char32_t>(pick(0x80, 0x7FF)); break;
+        case 0:
+          cp = static_cast<char32_t>(pick(1, 0x7F));
+          break;
+        case 1:
+          cp = static_cast<char32_t>(pick(0x80, 0x7FF));
+          break;
         case 2:
           cp = static_cast<char32_t>(pick(0x800, 0xFFFF - 0x800));
           if (cp >= 0xD800) cp += 0x800;  // past the surrogates
           break;
-        default: cp = static_cast<char32_t>(pick(0x10000, 0x10FFFF)); break;
+        default:
+          cp = static_cast<char32_t>(pick(0x10000, 0x10FFFF));
+          break;
       }
       put_utf8(s, cp);
     }
@@ -302,7 +328,8 @@ class url_builder {
       } else {
         static constexpr char hex[] = "0123456789ABCDEF";
         std::string escaped;
-        for (unsigned char b : random_text()) {
+        for (char ch : random_text()) {
+          const auto b = static_cast<unsigned char>(ch);
           escaped += '%';
           escaped += hex[b >> 4];
           escaped += hex[b & 15];

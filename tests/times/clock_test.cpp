@@ -1,3 +1,4 @@
+// Clock times and durations: HMTSFW, THMSSF, THCMCS, TTFHSF.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,9 +84,12 @@ TEST(HMTSFW, LongDigitRuns) {
 // Past 52 digits the cardinal reads digit by digit; hour and minutes start at their first
 // significant digit, so their leading zeros are not spoken even then.
 TEST(HMTSFW, NumbersBeyondTheCardinalSkipLeadingZeros) {
-  EXPECT_EQ(run_rule("HMTSFW", repeat("0", 10) + "1" + repeat("0", 52) + ":00"), "一" + repeat("零", 52) + "點");
-  EXPECT_EQ(run_rule("HMTSFW", "1:" + repeat("0", 10) + "1" + repeat("0", 52)), "一點一" + repeat("零", 52) + "分");
-  EXPECT_EQ(run_rule("HMTSFW", "1:0" + std::string("2") + repeat("0", 52)), "一點二" + repeat("零", 52) + "分");
+  EXPECT_EQ(run_rule("HMTSFW", repeat("0", 10) + "1" + repeat("0", 52) + ":00"),
+            "一" + repeat("零", 52) + "點");
+  EXPECT_EQ(run_rule("HMTSFW", "1:" + repeat("0", 10) + "1" + repeat("0", 52)),
+            "一點一" + repeat("零", 52) + "分");
+  EXPECT_EQ(run_rule("HMTSFW", "1:0" + std::string("2") + repeat("0", 52)),
+            "一點二" + repeat("零", 52) + "分");
 }
 
 TEST(HMTSFW, AppendsToWhatTheOutputHolds) { EXPECT_EQ(run_rule("HMTSFW", "2:05", 1, "在"), "在兩點五分"); }
@@ -96,9 +100,7 @@ TEST(HMTSFW, StrayByteAtTheEndOfTheMinutesIsFatal) {
   EXPECT_EQ(r.out, "line=\"\x80\", index=1\n0 0 0 0 0 -128 0\nRetreat error : not utf-8 format.\n");
 }
 
-TEST(HMTSFW, StrayByteBeforeTheColonIsCopied) {
-  expect_cases({{"HMTSFW", 1, "1\x80:30", "\x80一點三十分"}});
-}
+TEST(HMTSFW, StrayByteBeforeTheColonIsCopied) { expect_cases({{"HMTSFW", 1, "1\x80:30", "\x80一點三十分"}}); }
 
 TEST(THMSSF, ReadsMinutesAndSeconds) {
   expect_cases({
@@ -210,7 +212,8 @@ TEST(THCMCS, FieldsOfAnyLengthAreValuedWithoutOverflow) {
 // A field of 10 or more is handed to the cardinal as written, so past 52 digits its digit-by-digit
 // reading keeps the leading zeros.
 TEST(THCMCS, FieldsBeyondTheCardinalAreReadAsWritten) {
-  EXPECT_EQ(run_rule("THCMCS", "1:0001" + repeat("0", 52) + ":0"), "一點零零零一" + repeat("零", 52) + "分零秒");
+  EXPECT_EQ(run_rule("THCMCS", "1:0001" + repeat("0", 52) + ":0"),
+            "一點零零零一" + repeat("零", 52) + "分零秒");
 }
 
 TEST(TTFHSF, AlwaysTwentyFourHours) {

@@ -1,3 +1,4 @@
+// Race times, chapter-and-verse references and angles: CRTSFW, N2SCAC, MASAFW.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -25,7 +26,8 @@ TEST(CRTSFW, ReadsRaceTimesInMandarin) {
 
 TEST(CRTSFW, ReadsRaceTimesInEnglish) {
   expect_cases({
-      {"CRTSFW", 0, "1:45.32 +0.85", "one minutes and forty-five point three two seconds diff zero point eight five "},
+      {"CRTSFW", 0, "1:45.32 +0.85",
+       "one minutes and forty-five point three two seconds diff zero point eight five "},
       {"CRTSFW", 2, "2:05.10", "two minutes and five point one zero seconds "},
       {"CRTSFW", 3, "1:45", "one minutes and forty-five seconds "},
   });
@@ -99,7 +101,10 @@ TEST(MASAFW, ReadsAnglesInMandarin) {
       // A space ends the degrees; only the minutes and seconds pass over spaces.
       {"MASAFW", 1, "25 °30", "二十五度三十秒"},
       {"MASAFW", 1, "25.5.5°", "二十五點五五度"},
-      {"MASAFW", 1, "25\x80""30", "二十五度三十分"},
+      {"MASAFW", 1,
+       "25\x80"
+       "30",
+       "二十五度三十分"},
   });
 }
 

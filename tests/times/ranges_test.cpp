@@ -1,3 +1,4 @@
+// Time ranges and date-times: HMTOHM, MDHMTO.
 #include <gtest/gtest.h>
 
 #include "support/rule_test.hpp"
@@ -66,7 +67,8 @@ TEST(MDHMTO, ReadsTwoDateTimes) {
       {"MDHMTO", 1, "12月25日 10:00 - 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
       // Whatever stands between the parts is passed over, the input's own 至 included.
       {"MDHMTO", 1, "12月25日 上午10:00 至 12月26日 12:00", "十二月二十五日十點到十二月二十六日十二點"},
-      {"MDHMTO", 1, "１２月２５日　１０：００－１２月２６日　１２：００", "十二月二十五日十點到十二月二十六日十二點"},
+      {"MDHMTO", 1, "１２月２５日　１０：００－１２月２６日　１２：００",
+       "十二月二十五日十點到十二月二十六日十二點"},
   });
 }
 

@@ -1,10 +1,17 @@
-// The C table of rules: each entry's handler is a thin adapter over the rule's C++ function.
+// The C table of rules, generated from the manifest: each entry's handler is a thin adapter over
+// the rule's C++ function.
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-#include "core.hpp"
+#include "../core/out.hpp"
+#include "../dates/dates.hpp"
+#include "../english/english.hpp"
+#include "../numbers/numbers.hpp"
+#include "../quantities/quantities.hpp"
+#include "../text/text.hpp"
+#include "../times/times.hpp"
 #include "tnrules/rules.h"
 
 namespace {
@@ -25,8 +32,8 @@ void adapt(const char* input, char* output, int32_t variant) {
 extern "C" {
 
 const rule_entry rule_table[TNRULES_RULE_COUNT] = {
-#define TNRULES_RULE(code, description) {#code, &adapt<&tnrules::code>},
-#include "rules.def"
+#define TNRULES_RULE(code, ...) {#code, &adapt<&tnrules::code>},
+#include "../rules.def"
 #undef TNRULES_RULE
 };
 
@@ -38,7 +45,8 @@ const rule_entry* tnrules_find_rule(const char* code) {
   static const auto sorted = [] {
     std::array<const rule_entry*, TNRULES_RULE_COUNT> s{};
     for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) s[i] = &rule_table[i];
-    std::sort(s.begin(), s.end(), [](const rule_entry* a, const rule_entry* b) { return std::strcmp(a->code, b->code) < 0; });
+    std::sort(s.begin(), s.end(),
+              [](const rule_entry* a, const rule_entry* b) { return std::strcmp(a->code, b->code) < 0; });
     return s;
   }();
   auto it = std::lower_bound(sorted.begin(), sorted.end(), code,

@@ -1,11 +1,16 @@
-// Internal interface of the money rules.
+// Money, percentages, fractions, mathematics and dotted numbers: their rules and the money
+// reader.
 #pragma once
 
 #include <string_view>
 
-#include "../core/core.hpp"
+#include "../core/out.hpp"
 
 namespace tnrules {
+
+// The rules of the family.
+#define TNRULES_DECLARE_quantities TNRULES_DECLARE_RULE
+#include "../declare_rules.hpp"
 
 // Reads one amount of money (symbol, letter code and number of the piece) and appends its
 // reading: Mandarin with variant 1, English wording otherwise. MMTDSF calls it once per amount.

@@ -1,3 +1,4 @@
+// The C table (order, lookup, capacity, text already in the buffer) and the C++ API over it.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,17 +34,19 @@ TEST(RuleTable, EveryCodeIsFoundAtItsOwnEntry) {
 TEST(RuleTable, HoldsTheRulesInTheirFixedOrder) {
   // The order is part of the interface: hosts may keep indexes.
   constexpr const char* expected[] = {
-      "NTISFW", "DPTSFW", "MMTDSF", "NWMSFW", "DMYTSF", "DTDYMD", "FRACSFW", "PTSFW", "N2SSTF", "N2SWND",
-      "N2IWND", "TADSRB", "URLNOR", "EMAILN", "NESWND", "MDTOMD", "DMTODM", "MDWNDI", "HMTOHM", "HMTSFW",
-      "COMPRO", "NTONPG", "SFWFSC", "RSFWTF", "FSFWTF", "HICTU8", "TTFHSF", "YMTYMT", "CH_N2SWND", "MS2SFW",
-      "DCSOIN", "CONAFF", "NSFWSP", "PRNTPG", "RACTEA", "DSPFWW", "CMNTSW", "CMFSFW", "CASSWA", "ECCWPS",
-      "ABOYTY", "GFGCAS", "RUOEAO", "TPEFRU", "RUTMSF", "N2SWND_FT", "TN77SE", "FFDFCD", "N2SSTF_LD",
-      "EDNMNT", "NINB4I", "YMTSFW", "MSTSFW", "UAPPUN", "NNLIRW", "NILNRW", "PN2SFW", "MSDWDW", "MDD2YM",
-      "NEIWND", "EANAPN", "VMPNDN", "THCMCS", "UAPPMU", "RSFSTF", "SEMINS", "MYSHUT", "DPWAID", "YMOMDT",
-      "N2SCAC", "MASAFW", "EAWWON", "CFTSFW", "RWAPAS", "RWPOST", "CRTSFW", "LATEXT", "HSAESF", "DAFROL",
-      "MDHMTO", "NFNLT4", "THMSSF", "NFSNFS", "NFNLT3", "NUDLOP", "CNWAAN", "NPMMDP"};
+      "NTISFW",    "DPTSFW",    "MMTDSF", "NWMSFW",    "DMYTSF", "DTDYMD", "FRACSFW", "PTSFW",  "N2SSTF",
+      "N2SWND",    "N2IWND",    "TADSRB", "URLNOR",    "EMAILN", "NESWND", "MDTOMD",  "DMTODM", "MDWNDI",
+      "HMTOHM",    "HMTSFW",    "COMPRO", "NTONPG",    "SFWFSC", "RSFWTF", "FSFWTF",  "HICTU8", "TTFHSF",
+      "YMTYMT",    "CH_N2SWND", "MS2SFW", "DCSOIN",    "CONAFF", "NSFWSP", "PRNTPG",  "RACTEA", "DSPFWW",
+      "CMNTSW",    "CMFSFW",    "CASSWA", "ECCWPS",    "ABOYTY", "GFGCAS", "RUOEAO",  "TPEFRU", "RUTMSF",
+      "N2SWND_FT", "TN77SE",    "FFDFCD", "N2SSTF_LD", "EDNMNT", "NINB4I", "YMTSFW",  "MSTSFW", "UAPPUN",
+      "NNLIRW",    "NILNRW",    "PN2SFW", "MSDWDW",    "MDD2YM", "NEIWND", "EANAPN",  "VMPNDN", "THCMCS",
+      "UAPPMU",    "RSFSTF",    "SEMINS", "MYSHUT",    "DPWAID", "YMOMDT", "N2SCAC",  "MASAFW", "EAWWON",
+      "CFTSFW",    "RWAPAS",    "RWPOST", "CRTSFW",    "LATEXT", "HSAESF", "DAFROL",  "MDHMTO", "NFNLT4",
+      "THMSSF",    "NFSNFS",    "NFNLT3", "NUDLOP",    "CNWAAN", "NPMMDP"};
   static_assert(std::size(expected) == TNRULES_RULE_COUNT);
-  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_STREQ(rule_table[i].code, expected[i]) << "index " << i;
+  for (std::size_t i = 0; i < std::size(expected); ++i)
+    EXPECT_STREQ(rule_table[i].code, expected[i]) << "index " << i;
 }
 
 TEST(RuleTable, OutputCapacity) {
@@ -53,6 +56,11 @@ TEST(RuleTable, OutputCapacity) {
 }
 
 TEST(RuleTable, AppendingRuleWritesAfterWhatTheBufferHolds) {
+  // N2SWND appends: the adapter hands the rule what the buffer holds, and the reading follows it.
+  EXPECT_EQ(tnrules_test::run_rule("N2SWND", "12", 1, "xy"), "xy十二");
+}
+
+TEST(RuleTable, ReplacingRuleWritesOverWhatTheBufferHolds) {
   // NTISFW empties its output, so text already in the buffer is replaced.
   EXPECT_EQ(tnrules_test::run_rule("NTISFW", "12", 1, "xy"), "一二");
 }
@@ -77,16 +85,18 @@ TEST(CppApi, ReadsThroughTheRuleAndRejectsBadInput) {
   EXPECT_EQ(offset_of("NOSUCH", "1"), tnrules::error::npos);
   EXPECT_EQ(offset_of(std::string_view("NTISFW\0", 7), "1"), tnrules::error::npos);
 
-  try {
-    tnrules::read("NOSUCH", "1");
-  } catch (const tnrules::error& e) {
-    EXPECT_STREQ(e.what(), "unknown rule code \"NOSUCH\"");
-  }
-  try {
-    tnrules::read("NTISFW", "a\xFF");
-  } catch (const tnrules::error& e) {
-    EXPECT_STREQ(e.what(), "span is not valid UTF-8 at byte offset 1");
-  }
+  auto message_of = [](std::string_view code, std::string_view span) -> std::string {
+    try {
+      tnrules::read(code, span);
+    } catch (const tnrules::error& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "no error for " << code;
+    return {};
+  };
+  EXPECT_EQ(message_of("NOSUCH", "1"), "unknown rule code \"NOSUCH\"");
+  EXPECT_EQ(message_of("NTISFW", "a\xFF"), "span is not valid UTF-8 at byte offset 1");
+  EXPECT_THROW(tnrules::read("NOSUCH", "1"), tnrules::error);
 }
 
 TEST(CppApi, EveryRuleRunsOnEmptyAndOrdinaryInput) {

@@ -1,7 +1,15 @@
 // The C++ interface: checks the code and the span, then runs the rule on a buffer of its own.
 #include <string>
 
-#include "core.hpp"
+#include "../core/fatal.hpp"
+#include "../core/out.hpp"
+#include "../core/utf8.hpp"
+#include "../dates/dates.hpp"
+#include "../english/english.hpp"
+#include "../numbers/numbers.hpp"
+#include "../quantities/quantities.hpp"
+#include "../text/text.hpp"
+#include "../times/times.hpp"
 #include "tnrules/tnrules.hpp"
 
 namespace tnrules {
@@ -11,14 +19,14 @@ namespace {
 using rule_fn = void (*)(std::string_view, Out, int);
 
 constexpr rule_fn rule_functions[] = {
-#define TNRULES_RULE(code, description) &code,
-#include "rules.def"
+#define TNRULES_RULE(code, ...) &code,
+#include "../rules.def"
 #undef TNRULES_RULE
 };
 
 constexpr rule_info rule_infos[] = {
-#define TNRULES_RULE(code, description) {#code, description},
-#include "rules.def"
+#define TNRULES_RULE(code, family, mode_1, mode_2, mode_other, variants, description) {#code, description},
+#include "../rules.def"
 #undef TNRULES_RULE
 };
 
@@ -26,9 +34,9 @@ static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
 
 }  // namespace
 
-std::span<const rule_info> rules() { return rule_infos; }
+rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
 
-const char* version() { return TNRULES_VERSION; }
+const char* version() { return TNRULES_VERSION_STRING; }
 
 std::string read(std::string_view code, std::string_view span, int variant) {
   const rule_entry* entry = tnrules_find_rule(std::string(code).c_str());

@@ -1,0 +1,160 @@
+"""The Python module: readings, errors with their byte offsets, the rule list, the version, and
+threads reading in parallel."""
+
+import os
+import pathlib
+import re
+import sys
+import threading
+
+import pytest
+
+import tnrules
+
+
+@pytest.mark.parametrize(
+    "code, span, variant, expected",
+    [
+        ("NTISFW", "0912-345", 1, "零九一二三四五"),
+        ("MMTDSF", "NT$1,200", 1, "一千兩百新台幣"),
+        ("DPTSFW", "12.5", 2, "twelve point five "),
+        ("NTISFW", b"0912-345", 1, "零九一二三四五"),
+        ("NTISFW", "", 1, ""),
+        (b"NTISFW", "12", 2, "一二"),
+        ("HICTU8", "&#10;", 1, "\n"),
+    ],
+)
+def test_read(code, span, variant, expected):
+    assert tnrules.read(code, span, variant) == expected
+
+
+def test_read_takes_keywords_and_variant_1_by_default():
+    assert tnrules.read(code="DPTSFW", span="12.5", variant=2) == "twelve point five "
+    assert tnrules.read("DPTSFW", "12.5") == tnrules.read("DPTSFW", "12.5", 1)
+
+
+@pytest.mark.parametrize(
+    "code, span, offset, message",
+    [
+        ("NOSUCH", "1", None, 'unknown rule code "NOSUCH"'),
+        ("ntisfw", "1", None, "unknown rule code"),
+        ("NTISFW", b"12\x80", 2, "not valid UTF-8 at byte offset 2"),
+        ("NTISFW", b"\xc0\xaf", 0, "not valid UTF-8"),
+        ("NTISFW", "a\0b", 1, "NUL byte at byte offset 1"),
+        # Lone surrogates (as from surrogateescape decoding) are bad bytes at their UTF-8 offset.
+        ("NTISFW", "ab\ud800", 2, "not valid UTF-8 at byte offset 2"),
+        ("NTISFW", "中\udc80", 3, "not valid UTF-8 at byte offset 3"),
+    ],
+)
+def test_errors_carry_the_byte_offset(code, span, offset, message):
+    with pytest.raises(tnrules.Error) as info:
+        tnrules.read(code, span)
+    assert info.value.offset == offset
+    assert message in str(info.value)
+    assert isinstance(info.value, ValueError)
+
+
+def test_error_is_a_value_error_with_an_offset_attribute():
+    assert issubclass(tnrules.Error, ValueError)
+    assert tnrules.Error("made here").offset is None
+    with pytest.raises(ValueError):
+        tnrules.read("NTISFW", b"\xff")
+
+
+@pytest.mark.parametrize("args", [(1, "1"), ("NTISFW", 1), ("NTISFW", bytearray(b"1")), ("NTISFW", "1", "2")])
+def test_wrong_types_raise_type_error(args):
+    with pytest.raises(TypeError):
+        tnrules.read(*args)
+
+
+def test_rules():
+    rules = tnrules.rules()
+    assert len(rules) == 87
+    assert rules[0] == ("NTISFW", "digits read one by one in Mandarin")
+    assert len({code for code, _ in rules}) == 87
+    for code, description in rules:
+        assert re.fullmatch(r"[A-Z0-9_]{5,9}", code)
+        assert isinstance(description, str) and description
+        tnrules.read(code, "1")
+
+
+def test_version_is_the_projects():
+    assert tnrules.version() == tnrules.__version__
+    assert re.fullmatch(r"\d+\.\d+\.\d+", tnrules.version())
+    source = os.environ.get("TNRULES_SOURCE_DIR") or pathlib.Path(__file__).resolve().parents[2]
+    cmake = pathlib.Path(source, "CMakeLists.txt")
+    if not cmake.exists():
+        pytest.skip("no source tree beside the tests")
+    project = re.search(r"project\(tnrules VERSION (\d+\.\d+\.\d+)", cmake.read_text(encoding="utf-8"))
+    assert project and tnrules.version() == project.group(1)
+
+
+def test_a_long_span():
+    span = "0912-345 " * 100_000
+    assert tnrules.read("NTISFW", span) == "零九一二三四五" * 100_000
+
+
+def test_other_threads_run_while_a_rule_does():
+    # With a switch interval longer than the test, a thread that kept the GIL through read()
+    # would let no other Python code run until read() returned.
+    span = "9" * (1 << 20)
+    started, seen, done = threading.Event(), threading.Event(), threading.Event()
+
+    def reader():
+        started.set()
+        for _ in range(200):
+            tnrules.read("NTISFW", span)
+            if seen.is_set():
+                break
+        done.set()
+
+    interval = sys.getswitchinterval()
+    sys.setswitchinterval(1000)
+    try:
+        thread = threading.Thread(target=reader)
+        thread.start()
+        started.wait()
+        ran_during_read = not done.is_set()
+        seen.set()
+        thread.join()
+    finally:
+        sys.setswitchinterval(interval)
+    assert ran_during_read
+
+
+# The date rules here draw their wording (日 or 號, 星期 or 禮拜) from the calling thread's own
+# generator, which starts afresh on every thread.
+CALLS = [
+    ("NTISFW", "0912-345", 1),
+    ("DTDYMD", "2024/5/6", 1),
+    ("MDTOMD", "5/6-5/8", 1),
+    ("DSPFWW", "5月6日(一)", 1),
+    ("DTDYMD", "2024/5/7", 1),
+    ("MMTDSF", "NT$1,200", 1),
+    ("DPTSFW", "3.14159", 2),
+    ("MDWNDI", "12/25", 1),
+] * 50
+
+
+def read_calls():
+    return [tnrules.read(code, span, variant) for code, span, variant in CALLS]
+
+
+def test_threads_read_in_parallel_each_with_its_own_generator():
+    results = {}
+
+    def run(key):
+        results[key] = read_calls()
+
+    lone = threading.Thread(target=run, args=("lone",))
+    lone.start()
+    lone.join()
+    threads = [threading.Thread(target=run, args=(i,)) for i in range(8)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    for i in range(8):
+        assert results[i] == results["lone"], f"thread {i}"
+    words = "".join(results["lone"])
+    assert "日" in words or "號" in words

@@ -1,0 +1,165 @@
+// Conversions of text: digits kept, characters folded to ASCII, spaces dropped, numbers parsed.
+
+#include "convert.hpp"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <limits>
+
+#include "cells.hpp"
+#include "out.hpp"
+#include "utf8.hpp"
+
+namespace tnrules {
+
+std::size_t keep_digits_to(std::string_view text, char* dst) {
+  // Most texts that reach the number readers are plain ASCII digits: copy those in one go.
+  std::size_t run = 0;
+  while (run < text.size() && static_cast<unsigned char>(text[run] - '0') < 10) ++run;
+  if (run != 0) std::memcpy(dst, text.data(), run);
+  std::size_t at = run;
+  char_cell c;
+  for (std::size_t i = run; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // one ASCII byte, the common case, without building a cell
+      dst[at] = static_cast<char>(b);
+      at += b >= '0' && b <= '9';
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(text, i, c)) break;
+    int d = digit_value(c.view());
+    if (d >= 0) dst[at++] = static_cast<char>('0' + d);
+  }
+  return at;
+}
+
+void keep_digits(std::string_view text, Out out) {
+  out.clear();
+  // Digits never outnumber the text's bytes: write into room for all of them, then trim.
+  char* room = out.extend(text.size());
+  out.resize(keep_digits_to(text, room));
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 2> apostrophe_cells = {"'", "\u2019"};
+constexpr std::array<std::string_view, 1> fullwidth_dollar_cells = {"\uFF04"};
+
+// The punctuation classes that fold to one ASCII character. Spaces are folded apart, since a
+// run of them folds to a single one.
+struct ascii_fold_row {
+  cell_table cells;
+  char ascii;
+};
+// clang-format off
+constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
+    {question_mark_cells, '?'},  {decimal_point_cells, '.'}, {dash_cells, '-'},
+    {slash_cells, '/'},          {hash_cells, '#'},          {colon_cells, ':'},
+    {plus_cells, '+'},           {tilde_cells, '~'},         {apostrophe_cells, '\''},
+    {ampersand_cells, '&'},      {equals_cells, '='},        {underscore_cells, '_'},
+    {at_sign_cells, '@'},        {open_bracket_cells, '('},  {close_bracket_cells, ')'},
+    {fullwidth_dollar_cells, '$'},
+}};
+// clang-format on
+
+}  // namespace
+
+char ascii_fold(std::string_view cell) {
+  const char c = ascii_form(cell);
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c;
+  for (const ascii_fold_row& row : ascii_folds)
+    if (in_cells(cell, row.cells)) return row.ascii;
+  return '\0';
+}
+
+void fold_number_chars(std::string_view text, Out out) {
+  out.clear();
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    const char a = ascii_fold(c.view());
+    if ((a >= '0' && a <= '9') || a == '.' || a == '/' || a == '-' || a == '~') out.push_back(a);
+  }
+}
+
+void fold_to_ascii(std::string_view text, Out out, bool upper) {
+  char_cell c, next;
+  std::size_t i = 0;
+  while (utf8_take_char(text, i, c)) {
+    if (in_cells(c, space_cells)) {
+      // Only the last character of a run of spaces becomes " "; the others stay as they are.
+      std::size_t j = i;
+      utf8_take_char(text, j, next);  // look ahead without consuming
+      if (in_cells(next, space_cells))
+        out.append(c.view());
+      else
+        out.push_back(' ');
+      continue;
+    }
+    const char a = ascii_fold(c.view());
+    if (a == '\0')
+      out.append(c.view());
+    else
+      out.push_back(upper && a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a);
+  }
+}
+
+void strip_spaces(std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (!in_cells(c, space_cells)) kept.append(c.view());
+  text.swap(kept);
+}
+
+float parse_decimal_value(std::string_view text) {
+  std::string s;
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    int d = digit_value(c.view());
+    if (d >= 0)
+      s.push_back(static_cast<char>('0' + d));
+    else if (in_cells(c, decimal_point_cells))
+      s.push_back('.');
+  }
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
+  (void)ptr;
+  if (ec == std::errc::invalid_argument) return 0.0f;
+  if (ec == std::errc::result_out_of_range) {
+    // Without an exponent only a huge integer part overflows; anything else underflows to 0.
+    std::string_view whole(s);
+    whole = whole.substr(0, whole.find('.'));
+    return whole.find_first_not_of('0') == std::string_view::npos ? 0.0f
+                                                                  : std::numeric_limits<float>::infinity();
+  }
+  // Round to float as the hardware does, without the undefined conversion of an out-of-range
+  // double: values up to half a step above the largest float round down to it.
+  constexpr double max = std::numeric_limits<float>::max();
+  constexpr double half_step = 0x1p103;  // half the spacing of floats at the top of the range
+  if (value >= max + half_step) return std::numeric_limits<float>::infinity();
+  if (value > max) return std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+std::int32_t parse_int32(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t v = 0;
+  constexpr std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    v = v * 10 + (text[i] - '0');
+    if (v > limit) v = limit;  // saturated; keep scanning costs nothing more
+  }
+  if (negative)
+    return static_cast<std::int32_t>(
+        -v < std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::min() : -v);
+  return static_cast<std::int32_t>(
+      v > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max() : v);
+}
+
+}  // namespace tnrules
