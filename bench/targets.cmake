@@ -1,0 +1,37 @@
+# The benchmark programs, defined once for the project's own build (bench/CMakeLists.txt) and for
+# a build against another source tree's library (bench/compare/).
+#   tnrules_add_bench_targets(LIBRARY <target> [INTERNAL_INCLUDE <dir>] [OUTPUT_DIR <dir>])
+# tnrules_bench_table, tnrules_alloc and tnrules_profile use only the public headers;
+# tnrules_bench (the readers alone and the scaling report) needs the internal headers and is
+# built when INTERNAL_INCLUDE is given. Needs benchmark::benchmark; uses ICU when ICU_FOUND.
+set(TNRULES_BENCH_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+function(tnrules_add_bench_targets)
+  cmake_parse_arguments(ARG "" "LIBRARY;INTERNAL_INCLUDE;OUTPUT_DIR" "" ${ARGN})
+  set(dir ${TNRULES_BENCH_DIR})
+  set(targets tnrules_bench_table tnrules_alloc tnrules_profile)
+  add_executable(tnrules_bench_table ${dir}/bench_table.cpp ${dir}/common.cpp ${dir}/icu.cpp)
+  add_executable(tnrules_alloc ${dir}/alloc_count.cpp ${dir}/common.cpp)
+  add_executable(tnrules_profile ${dir}/profile_driver.cpp ${dir}/common.cpp)
+  target_link_libraries(tnrules_bench_table PRIVATE ${ARG_LIBRARY} benchmark::benchmark)
+  target_link_libraries(tnrules_alloc PRIVATE ${ARG_LIBRARY})
+  target_link_libraries(tnrules_profile PRIVATE ${ARG_LIBRARY})
+  if(ARG_INTERNAL_INCLUDE)
+    add_executable(tnrules_bench ${dir}/bench_rules.cpp ${dir}/common.cpp ${dir}/icu.cpp)
+    target_include_directories(tnrules_bench PRIVATE ${ARG_INTERNAL_INCLUDE})
+    target_link_libraries(tnrules_bench PRIVATE ${ARG_LIBRARY} benchmark::benchmark)
+    list(APPEND targets tnrules_bench)
+  endif()
+  foreach(t ${targets})
+    target_compile_features(${t} PRIVATE cxx_std_20)
+    target_compile_options(${t} PRIVATE ${TNRULES_WARNINGS})
+    target_compile_definitions(${t} PRIVATE TNRULES_BENCH_CORPUS="${dir}/corpus.tsv")
+    if(ARG_OUTPUT_DIR)
+      set_target_properties(${t} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIR})
+    endif()
+    if(ICU_FOUND AND t MATCHES "^tnrules_bench")
+      target_link_libraries(${t} PRIVATE ICU::uc ICU::i18n)
+      target_compile_definitions(${t} PRIVATE TNRULES_HAVE_ICU)
+    endif()
+  endforeach()
+endfunction()
