@@ -32,6 +32,9 @@ class TNRULES_API error : public std::runtime_error {
 
 // The reading of `span` by the rule named `code`, with the given variant.
 TNRULES_API std::string read(std::string_view code, std::string_view span, int variant = 1);
+// The same into `out`, replacing what it held, so that a caller reading many spans reuses one
+// string and its storage. Throws as above, leaving `out` empty.
+TNRULES_API void read(std::string_view code, std::string_view span, int variant, std::string& out);
 
 struct rule_info {
   const char* code;

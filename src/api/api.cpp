@@ -3,6 +3,7 @@
 
 #include "../core/fatal.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../dates/dates.hpp"
 #include "../english/english.hpp"
@@ -38,28 +39,59 @@ rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
 
 const char* version() { return TNRULES_VERSION_STRING; }
 
-std::string read(std::string_view code, std::string_view span, int variant) {
-  const rule_entry* entry = tnrules_find_rule(std::string(code).c_str());
-  if (entry == nullptr || code.find('\0') != std::string_view::npos)
+namespace {
+
+// The rule named `code`, once the code and the span are known to be good.
+rule_fn checked_rule(std::string_view code, std::string_view span) {
+  // Codes are at most nine characters: a longer one, or one with a NUL, names no rule.
+  const rule_entry* entry = nullptr;
+  char name[16];
+  if (code.size() < sizeof name && code.find('\0') == std::string_view::npos) {
+    code.copy(name, code.size());
+    name[code.size()] = '\0';
+    entry = tnrules_find_rule(name);
+  }
+  if (entry == nullptr)
     throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
   if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
     throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
   if (std::size_t bad = utf8_invalid_offset(span); bad != std::string_view::npos)
     throw error("span is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
+  return rule_functions[entry - rule_table];
+}
 
-  std::string out;
-  out.reserve(span.size() * 2 + 16);
+void run(rule_fn rule, std::string_view code, std::string_view span, int variant, Out out) {
   try {
     recover_scope recover;
-    rule_functions[entry - rule_table](span, Out(out), variant);
+    rule(span, out, variant);
   } catch (const fatal_unwind& f) {
     // Valid input should never get here; if a rule trips the fatal path anyway, say so
     // instead of ending the host's process.
     throw error("rule " + std::string(code) + " met malformed text: " + f.message);
   }
+}
+
+}  // namespace
+
+std::string read(std::string_view code, std::string_view span, int variant) {
+  const rule_fn rule = checked_rule(code, span);
+  scratch_text out;
+  run(rule, code, span, variant, out);
   // What a C caller would see: the reading up to its terminator.
+  return std::string(until_nul(out));
+}
+
+void read(std::string_view code, std::string_view span, int variant, std::string& out) {
+  out.clear();
+  const rule_fn rule = checked_rule(code, span);
+  out.reserve(span.size() * 2 + 16);
+  try {
+    run(rule, code, span, variant, out);
+  } catch (...) {
+    out.clear();
+    throw;
+  }
   out.resize(c_length(out));
-  return out;
 }
 
 }  // namespace tnrules

@@ -2,10 +2,12 @@
 // the rule's C++ function.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../dates/dates.hpp"
 #include "../english/english.hpp"
 #include "../numbers/numbers.hpp"
@@ -18,13 +20,37 @@ namespace {
 
 using rule_fn = void (*)(std::string_view, tnrules::Out, int);
 
-// Wraps the caller's buffer, runs the rule, writes the NUL-terminated result back. The buffer
-// normally holds an empty string; a rule that appends writes after whatever it holds.
+// The room a caller's buffer has for text: what it already holds and the contracted capacity,
+// less the byte of the NUL.
+std::size_t room_of(std::size_t held, std::size_t input_len) {
+  const std::size_t cap = tnrules_output_capacity(input_len);
+  return cap > std::numeric_limits<std::size_t>::max() - held ? std::numeric_limits<std::size_t>::max() - 1
+                                                              : held + cap - 1;
+}
+
+// Runs the rule straight into the caller's buffer and NUL-terminates the result. The buffer
+// normally holds an empty string; a rule that appends writes after whatever it holds. A write
+// that would pass the contracted room moves the text to heap storage, and the result is copied
+// back, as far as it reaches, at the end.
 template <rule_fn F>
 void adapt(const char* input, char* output, int32_t variant) {
-  std::string buf(output);
-  F(std::string_view(input), tnrules::Out(buf), variant);
-  std::memcpy(output, buf.c_str(), buf.size() + 1);
+  const std::size_t input_len = std::strlen(input);
+  const std::size_t held = std::strlen(output);
+  const std::size_t room = room_of(held, input_len);
+  tnrules::caller_buffer buf(output, held, room);
+  // A span that lies in the caller's buffer must not be overwritten while it is read.
+  const auto out_at = reinterpret_cast<std::uintptr_t>(output),
+             in_at = reinterpret_cast<std::uintptr_t>(input);
+  if (in_at >= out_at ? in_at - out_at <= room : out_at - in_at <= input_len) buf.keep_apart();
+  try {
+    F(std::string_view(input, input_len), tnrules::Out(buf), variant);
+  } catch (...) {
+    // Only a build that unwinds on malformed text gets here: leave the caller's text as it was
+    // (exactly so when the buffer held an empty string).
+    output[held] = '\0';
+    throw;
+  }
+  buf.finish();
 }
 
 }  // namespace

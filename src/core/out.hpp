@@ -1,51 +1,81 @@
-// Out: the view of an output string that every rule and reader writes to.
+// Out: the view of an output that every rule and reader writes to.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "scratch.hpp"
+
 namespace tnrules {
 
-// A view of an output string from a base offset on. It reproduces the C convention of handing a
-// nested reader either the caller's own buffer (`out`) or the address of its terminating NUL
-// (`out.end()`): a reader sees, clears and appends only to the part of the string at or after
-// its base.
+// A view of an output from a base offset on: of a text_buffer (the caller's buffer of a C call, a
+// scratch) or of a std::string. It reproduces the C convention of handing a nested reader either
+// the caller's own buffer (`out`) or the address of its terminating NUL (`out.end()`): a reader
+// sees, clears and appends only to the part of the output at or after its base.
 class Out {
  public:
-  Out(std::string& buf) : buf_(&buf), base_(0) {}  // NOLINT: implicit, so scratch strings pass as views
-  Out(std::string& buf, std::size_t base) : buf_(&buf), base_(base) {}
+  // Implicit, so that scratch text and strings pass as views.
+  Out(text_buffer& buf) : buf_(&buf), str_(nullptr), base_(0) {}  // NOLINT
+  Out(text_buffer& buf, std::size_t base) : buf_(&buf), str_(nullptr), base_(base) {}
+  Out(std::string& str) : buf_(nullptr), str_(&str), base_(0) {}  // NOLINT
+  Out(std::string& str, std::size_t base) : buf_(nullptr), str_(&str), base_(base) {}
 
-  std::string_view view() const { return std::string_view(*buf_).substr(base_); }
-  std::size_t size() const { return buf_->size() - base_; }
-  bool empty() const { return buf_->size() == base_; }
-  char back() const { return buf_->back(); }  // only when !empty()
-  char operator[](std::size_t i) const { return (*buf_)[base_ + i]; }
+  std::string_view view() const { return whole().substr(base_); }
+  std::size_t size() const { return whole_size() - base_; }
+  bool empty() const { return whole_size() == base_; }
+  char back() const { return buf_ != nullptr ? buf_->back() : str_->back(); }  // only when !empty()
+  char operator[](std::size_t i) const { return buf_ != nullptr ? (*buf_)[base_ + i] : (*str_)[base_ + i]; }
 
-  void clear() { buf_->resize(base_); }
-  void resize(std::size_t n) { buf_->resize(base_ + n); }  // truncate (or pad) this view to n bytes
-  void append(std::string_view s) { buf_->append(s); }
-  void push_back(char c) { buf_->push_back(c); }
+  void clear() { resize(0); }
+  // Truncates (or pads with NUL bytes) this view to n bytes.
+  void resize(std::size_t n) {
+    if (buf_ != nullptr)
+      buf_->resize(base_ + n);
+    else
+      str_->resize(base_ + n);
+  }
+  void append(std::string_view s) {
+    if (buf_ != nullptr)
+      buf_->append(s);
+    else
+      str_->append(s);
+  }
+  void push_back(char c) {
+    if (buf_ != nullptr)
+      buf_->push_back(c);
+    else
+      str_->push_back(c);
+  }
+  // Replaces what this view holds; `s` may lie in the output itself.
   void assign(std::string_view s) {
-    clear();
-    append(s);
+    if (buf_ != nullptr)
+      buf_->assign_from(base_, s);
+    else
+      str_->replace(base_, std::string::npos, s);
   }
 
   // Adds `n` bytes of room at the end and returns where they start, for readers that write
-  // their words straight into place; they trim what they did not use with resize().
+  // their words straight into place; they trim what they did not use with resize(). The bytes
+  // are unspecified until written (NUL in a std::string).
   char* extend(std::size_t n) {
-    const std::size_t at = buf_->size();
-    buf_->resize(at + n);
-    return buf_->data() + at;
+    if (buf_ != nullptr) return buf_->extend(n);
+    const std::size_t at = str_->size();
+    str_->resize(at + n);
+    return str_->data() + at;
   }
 
   // A nested view starting at the current end: what C code gets from `out + strlen(out)`.
-  Out end() const { return Out(*buf_, buf_->size()); }
+  Out end() const { return buf_ != nullptr ? Out(*buf_, buf_->size()) : Out(*str_, str_->size()); }
 
   std::size_t base() const { return base_; }
 
  private:
-  std::string* buf_;
+  std::string_view whole() const { return buf_ != nullptr ? buf_->view() : std::string_view(*str_); }
+  std::size_t whole_size() const { return buf_ != nullptr ? buf_->size() : str_->size(); }
+
+  text_buffer* buf_;
+  std::string* str_;
   std::size_t base_;
 };
 

@@ -1,0 +1,161 @@
+// Text storage: scratch text and the caller's buffer moving to the arena, and Out over either.
+#include "core/scratch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/out.hpp"
+#include "numbers/numbers.hpp"
+#include "tnrules/rules.h"
+#include "tnrules/tnrules.hpp"
+
+using namespace tnrules;
+
+namespace {
+
+// Text that differs at every byte, so a byte lost or moved in a copy shows.
+std::string pattern(std::size_t n, char first = 'a') {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>(first + static_cast<char>(i % 26)));
+  return s;
+}
+
+}  // namespace
+
+TEST(ScratchText, OutgrowsItsRoomWithoutLosingText) {
+  basic_scratch_text<8> s;
+  std::string expected;
+  for (std::size_t n : {3u, 5u, 1u, 40u, 700u, 3000u}) {
+    s.append(pattern(n));
+    expected += pattern(n);
+    ASSERT_EQ(s.view(), expected);
+  }
+  s.push_back('!');
+  expected.push_back('!');
+  s.resize(expected.size() + 2);
+  expected.resize(expected.size() + 2);  // padded with NUL bytes, as a std::string is
+  EXPECT_EQ(s.view(), expected);
+}
+
+TEST(ScratchText, AppendsAndAssignsItsOwnText) {
+  basic_scratch_text<16> s("0123456789");
+  s.append(s.view().substr(2, 5));  // fits the room
+  EXPECT_EQ(s.view(), "012345678923456");
+  s.append(s.view());  // moves to the arena while reading itself
+  EXPECT_EQ(s.view(), "012345678923456012345678923456");
+  s.assign(s.view().substr(4, 6));  // overlapping, forward
+  EXPECT_EQ(s.view(), "456789");
+  s.assign_from(2, s.view());  // overlapping, backward
+  EXPECT_EQ(s.view(), "45456789");
+}
+
+// Blocks are given back in the order the code happens to use: an older scratch grows while a
+// younger one holds the last block, inside a loop of nested growth.
+TEST(ScratchText, InterleavedGrowthKeepsEveryText) {
+  for (int round = 0; round < 3; ++round) {
+    basic_scratch_text<4> outer;
+    std::string outer_expected;
+    for (std::size_t k = 0; k < 50; ++k) {
+      basic_scratch_text<4> inner;
+      inner.append(pattern(100 + k, 'A'));
+      outer.append(pattern(30 * k + 1));
+      outer_expected += pattern(30 * k + 1);
+      basic_scratch_text<4> innermost(inner.view());
+      inner.append(innermost.view());
+      ASSERT_EQ(inner.view(), pattern(100 + k, 'A') + pattern(100 + k, 'A'));
+    }
+    EXPECT_EQ(outer.view(), outer_expected);
+  }
+}
+
+TEST(ScratchText, ExtendTakesRoomPastTheStack) {
+  basic_scratch_text<8> s("ab");
+  char* room = s.extend(100);
+  for (std::size_t i = 0; i < 100; ++i) room[i] = 'x';
+  s.resize(5);
+  EXPECT_EQ(s.view(), "abxxx");
+}
+
+// A reader writing a block with slack near the end of the room: the caller's bytes past the
+// room are never touched, and the text comes back whole.
+TEST(CallerBuffer, WritesNothingPastTheRoom) {
+  std::vector<char> bytes(16 + 32, '#');
+  std::string_view prefix = "pre";
+  prefix.copy(bytes.data(), prefix.size());
+  bytes[prefix.size()] = '\0';
+  {
+    caller_buffer buf(bytes.data(), prefix.size(), 15);
+    Out out(buf);
+    out.append("0123456789");
+    char* room = out.extend(20);  // would pass the room: the text moves first
+    for (std::size_t i = 0; i < 20; ++i) room[i] = 'y';
+    out.resize(14);
+    for (std::size_t i = 16; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], '#') << i;
+    buf.finish();
+  }
+  EXPECT_EQ(std::string(bytes.data()), "pre0123456789y");
+  for (std::size_t i = 16; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], '#') << i;
+}
+
+TEST(CallerBuffer, KeptApartWritesOnlyAtTheEnd) {
+  char bytes[32] = "held";
+  {
+    caller_buffer buf(bytes, 4, 31);
+    buf.keep_apart();
+    Out(buf).append(" more");
+    EXPECT_STREQ(bytes, "held");
+    buf.finish();
+  }
+  EXPECT_STREQ(bytes, "held more");
+}
+
+// A span that lies in the caller's own buffer (after its terminator) reads as it does alone.
+TEST(CallerBuffer, SpanInsideTheOutputBuffer) {
+  const rule_entry* e = tnrules_find_rule("DPTSFW");
+  ASSERT_NE(e, nullptr);
+  const std::string span = "123456789012.5";
+  std::vector<char> alone(tnrules_output_capacity(span.size()), '\0');
+  e->handler(span.c_str(), alone.data(), 1);
+
+  std::vector<char> shared(tnrules_output_capacity(span.size()) + span.size() + 1, '\0');
+  char* in = shared.data() + 8;  // within the room the reading may use
+  span.copy(in, span.size());
+  in[span.size()] = '\0';
+  e->handler(in, shared.data(), 1);
+  EXPECT_STREQ(shared.data(), alone.data());
+}
+
+TEST(OutView, NestedViewsOverScratchText) {
+  scratch_text s("前");
+  Out out(s);
+  Out tail = out.end();
+  tail.append("文");
+  EXPECT_EQ(tail.view(), "文");
+  EXPECT_EQ(out.view(), "前文");
+  tail.assign("字");
+  EXPECT_EQ(out.view(), "前字");
+  tail.clear();
+  EXPECT_TRUE(tail.empty());
+  EXPECT_EQ(out.size(), 3u);
+}
+
+TEST(ReadInto, ReplacesAndReusesTheString) {
+  std::string out = "stale text";
+  tnrules::read("DPTSFW", "12", 1, out);
+  EXPECT_EQ(out, tnrules::read("DPTSFW", "12", 1));
+  tnrules::read("NTISFW", "0912", 1, out);
+  EXPECT_EQ(out, "零九一二");
+  EXPECT_THROW(tnrules::read("NOSUCH", "1", 1, out), tnrules::error);
+  EXPECT_TRUE(out.empty());
+  out = "stale";
+  EXPECT_THROW(tnrules::read("DPTSFW", "1\xFF", 1, out), tnrules::error);
+  EXPECT_TRUE(out.empty());
+}
+
+TEST(ReadInto, LongCodesAreUnknown) {
+  std::string out;
+  EXPECT_THROW(tnrules::read(std::string("DPTSFW") + std::string(20, 'X'), "1", 1, out), tnrules::error);
+  EXPECT_THROW(tnrules::read(std::string("DPTSFW\0", 7), "1"), tnrules::error);
+}
