@@ -105,17 +105,30 @@ void fold_to_ascii(std::string_view text, Out out, bool upper) {
   }
 }
 
-void strip_spaces(std::string& text) {
-  std::string kept;
-  kept.reserve(text.size());
+namespace {
+
+// Moves the characters that are not spaces to the front of the text; returns how many bytes they
+// take. Each is written no later than where it was read.
+std::size_t compact_spaces(char* text, std::size_t size) {
+  std::string_view view(text, size);
+  std::size_t kept = 0;
   char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);)
-    if (!in_cells(c, space_cells)) kept.append(c.view());
-  text.swap(kept);
+  for (std::size_t i = 0; utf8_take_char(view, i, c);) {
+    if (in_cells(c, space_cells)) continue;
+    std::memmove(text + kept, c.bytes, c.len);
+    kept += c.len;
+  }
+  return kept;
 }
 
+}  // namespace
+
+void strip_spaces(std::string& text) { text.resize(compact_spaces(text.data(), text.size())); }
+
+void strip_spaces(text_buffer& text) { text.resize(compact_spaces(text.data(), text.size())); }
+
 float parse_decimal_value(std::string_view text) {
-  std::string s;
+  basic_scratch_text<64> s;
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);) {
     int d = digit_value(c.view());
@@ -130,7 +143,7 @@ float parse_decimal_value(std::string_view text) {
   if (ec == std::errc::invalid_argument) return 0.0f;
   if (ec == std::errc::result_out_of_range) {
     // Without an exponent only a huge integer part overflows; anything else underflows to 0.
-    std::string_view whole(s);
+    std::string_view whole = s.view();
     whole = whole.substr(0, whole.find('.'));
     return whole.find_first_not_of('0') == std::string_view::npos ? 0.0f
                                                                   : std::numeric_limits<float>::infinity();

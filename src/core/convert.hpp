@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "out.hpp"
+#include "scratch.hpp"
 
 namespace tnrules {
 
@@ -21,21 +22,13 @@ std::size_t keep_digits_to(std::string_view text, char* dst);
 class digit_string {
  public:
   explicit digit_string(std::string_view text) {
-    char* dst = small_;
-    if (text.size() > sizeof small_) {
-      big_.resize(text.size());
-      dst = big_.data();
-    }
-    view_ = std::string_view(dst, keep_digits_to(text, dst));
+    char* dst = kept_.extend(text.size());
+    kept_.resize(keep_digits_to(text, dst));
   }
-  digit_string(const digit_string&) = delete;
-  digit_string& operator=(const digit_string&) = delete;
-  std::string_view view() const { return view_; }
+  std::string_view view() const { return kept_.view(); }
 
  private:
-  char small_[64];
-  std::string big_;
-  std::string_view view_;
+  basic_scratch_text<64> kept_;
 };
 // Empties `out`, then appends digits, "." "/" "-" "~" for the matching classes; drops the rest.
 void fold_number_chars(std::string_view text, Out out);
@@ -45,8 +38,9 @@ char ascii_fold(std::string_view cell);
 // Appends an ASCII-folded copy of the text: each character that folds is written as its ASCII
 // form (letters upper-cased when `upper`), a run of spaces ends in one " ", the rest is copied.
 void fold_to_ascii(std::string_view text, Out out, bool upper);
-// Removes every space_cells character from the string.
+// Removes every space_cells character from the text, in place.
 void strip_spaces(std::string& text);
+void strip_spaces(text_buffer& text);
 // The value of the digits and points of the text, read with "." as the point whatever the
 // locale (stops at a second point), rounded to float; 0 without digits.
 float parse_decimal_value(std::string_view text);

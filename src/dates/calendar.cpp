@@ -6,6 +6,7 @@
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/random.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "dates.hpp"
@@ -14,27 +15,30 @@ namespace tnrules {
 
 namespace {
 
-// Up to three fields of a folded (ASCII) date text. Text after a third separator has no field
-// to go to and is dropped; the separators are still counted, so callers can reject such dates.
+// Up to three fields of a folded (ASCII) date text, as views into it. Text after a third
+// separator has no field to go to and is dropped; the separators are still counted, so callers
+// can reject such dates.
 struct date_fields {
-  std::array<std::string, 3> field;
+  std::array<std::string_view, 3> field;
   std::size_t separators = 0;
 };
 
 date_fields split_fields(std::string_view folded, bool tilde_separates) {
   date_fields f;
-  for (char ch : folded) {
-    if (ch == '-' || ch == '.' || ch == '/' || (tilde_separates && ch == '~')) {
-      ++f.separators;
-    } else if (f.separators < f.field.size()) {
-      f.field[f.separators].push_back(ch);
-    }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < folded.size(); ++i) {
+    const char ch = folded[i];
+    if (!(ch == '-' || ch == '.' || ch == '/' || (tilde_separates && ch == '~'))) continue;
+    if (f.separators < f.field.size()) f.field[f.separators] = folded.substr(start, i - start);
+    ++f.separators;
+    start = i + 1;
   }
+  if (f.separators < f.field.size()) f.field[f.separators] = folded.substr(start);
   return f;
 }
 
-date_fields fold_and_split(std::string_view text, bool tilde_separates) {
-  std::string folded;
+// The date's characters folded to ASCII go to `folded`, which the fields view.
+date_fields fold_and_split(std::string_view text, bool tilde_separates, text_buffer& folded) {
   fold_number_chars(text, folded);
   return split_fields(folded, tilde_separates);
 }
@@ -90,7 +94,8 @@ void read_date_number_zh(std::string_view part, Out out) {
 }
 
 void read_date_zh(std::string_view text, Out out) {
-  date_fields f = fold_and_split(until_nul(text), false);
+  scratch_text folded;
+  const date_fields f = fold_and_split(until_nul(text), false, folded);
   switch (f.separators) {
     case 2:
       if (utf8_char_count(f.field[0]) == 4)
@@ -153,18 +158,16 @@ void read_weekday_zh(std::string_view text, Out out) {
 
 void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
-  std::string prefix;
-  std::size_t i = append_prefix(in, prefix);
   out.clear();
+  std::size_t i = append_prefix(in, out);
 
-  std::string first;
+  // The first date runs up to the character that ends it.
+  const std::size_t first_start = i;
+  std::size_t first_end = in.size();
   int dashes = 0, points = 0, slashes = 0;
   char_cell c, stop;
   while (utf8_take_char(in, i, c)) {
-    if (is_digit_cell(c)) {  // a digit changes no counter, so it never ends the date
-      first.append(c.view());
-      continue;
-    }
+    if (is_digit_cell(c)) continue;  // a digit changes no counter, so it never ends the date
     if (in_cells(c, dash_cells)) ++dashes;
     if (in_cells(c, decimal_point_cells)) ++points;
     if (in_cells(c, slash_cells)) ++slashes;
@@ -173,12 +176,11 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
                 is_open_bracket(c.view());
     if (ends) {
       stop = c;
+      first_end = i - c.len;
       break;
     }
-    first.append(c.view());
   }
-  out.append(prefix);
-  read_date_zh(first, out);
+  read_date_zh(in.substr(first_start, first_end - first_start), out);
 
   if (stop.empty()) return;
   if (in_cells(stop, tilde_cells) || in_cells(stop, dash_cells)) {
@@ -197,23 +199,24 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
     return;
   }
 
-  std::string second;
+  const std::size_t second_start = i;
+  std::size_t second_end = in.size();
   char_cell end;
   while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
-        is_digit_cell(c) || in_cells(c, space_cells)) {
-      second.append(c.view());
-    } else {
+    if (!(in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
+          is_digit_cell(c) || in_cells(c, space_cells))) {
       end = c;
+      second_end = i - c.len;
       break;
     }
   }
-  read_date_zh(second, out);
+  read_date_zh(in.substr(second_start, second_end - second_start), out);
   if (is_day_word(end)) replace_last_char(out, end.view());
 }
 
 void DMYTSF(std::string_view in, Out out, int /*variant*/) {
-  date_fields f = fold_and_split(until_nul(in), false);
+  scratch_text folded;
+  const date_fields f = fold_and_split(until_nul(in), false, folded);
   if (f.separators == 2) {
     read_shorter_zh(f.field[2], out.end());
     out.append("年");
@@ -231,11 +234,10 @@ void DMYTSF(std::string_view in, Out out, int /*variant*/) {
 
 void YMTSFW(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
-  std::string prefix;
-  std::size_t first_digit = append_prefix(in, prefix);
-  out.append(prefix);
+  const std::size_t first_digit = append_prefix(in, out);
   // Fields past the third (a third separator and after) are not read.
-  date_fields f = fold_and_split(in.substr(first_digit), true);
+  scratch_text folded;
+  const date_fields f = fold_and_split(in.substr(first_digit), true, folded);
   read_shorter_zh(f.field[0], out.end());
   out.append("年");
   DPTSFW(f.field[1], out.end(), 1);

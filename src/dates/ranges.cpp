@@ -1,6 +1,4 @@
 // Ranges of two dates joined by a dash or a tilde, read with 到 between the two ends.
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
@@ -95,21 +93,18 @@ void DMTODM(std::string_view in, Out out, int /*variant*/) {
 
 void YMTYMT(std::string_view in, Out out, int variant) {
   in = until_nul(in);
-  std::string first;
+  // The first end runs over digits, spaces and one separator, up to the character that stops it.
   int separators = 0;
-  std::size_t i = 0;
+  std::size_t i = 0, first_end = in.size();
   char_cell c, stop;
   while (utf8_take_char(in, i, c)) {
-    if (is_digit_cell(c) || in_cells(c, space_cells)) {
-      first.append(c.view());
-    } else if (is_separator(c) && ++separators == 1) {
-      first.append(c.view());
-    } else {
-      stop = c;
-      break;
-    }
+    if (is_digit_cell(c) || in_cells(c, space_cells)) continue;
+    if (is_separator(c) && ++separators == 1) continue;
+    stop = c;
+    first_end = i - c.len;
+    break;
   }
-  YMTSFW(first, out.end(), variant);
+  YMTSFW(in.substr(0, first_end), out.end(), variant);
 
   if (in_cells(stop, tilde_cells) || in_cells(stop, dash_cells)) {
     out.append("到");
@@ -122,17 +117,16 @@ void YMTYMT(std::string_view in, Out out, int variant) {
     return;  // the end of the input, or no range
   }
 
-  std::string second;
+  const std::size_t second_start = i;
+  std::size_t second_end = in.size();
   char_cell end;
   while (utf8_take_char(in, i, c)) {
-    if (is_digit_cell(c) || is_separator(c) || in_cells(c, space_cells)) {
-      second.append(c.view());
-    } else {
-      end = c;
-      break;
-    }
+    if (is_digit_cell(c) || is_separator(c) || in_cells(c, space_cells)) continue;
+    end = c;
+    second_end = i - c.len;
+    break;
   }
-  YMTSFW(second, out.end(), variant);
+  YMTSFW(in.substr(second_start, second_end - second_start), out.end(), variant);
   if (is_day_word(end)) replace_last_char(out, end.view());
 }
 

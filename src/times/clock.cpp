@@ -3,6 +3,7 @@
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "times.hpp"
@@ -25,11 +26,7 @@ std::string_view from_first_significant(std::string_view text) {
 }
 
 // Value of the digits of a field; saturates, so a long run of digits cannot overflow.
-std::int32_t field_value(std::string_view text) {
-  std::string digits;
-  keep_digits(text, digits);
-  return parse_int32(digits);
-}
+std::int32_t field_value(std::string_view text) { return parse_int32(digit_string(text).view()); }
 
 // One THCMCS field: 零 and the digit word below 10 (just 零 for 0), the cardinal from 10 on.
 void read_clock_field(std::string_view text, Out out) {
@@ -58,7 +55,7 @@ void HMTSFW(std::string_view in, Out out, int /*variant*/) {
   std::string_view minute_text = in;
   if (colon != npos) {
     // Digits before the colon make the hour; any other character there (上午) is written as is.
-    std::string hour;
+    scratch_text hour;
     for (std::size_t j = 0; j < colon && utf8_take_char(in, j, c);) {
       if (is_digit_cell(c))
         hour.append(c.view());
@@ -105,23 +102,31 @@ void THMSSF(std::string_view in, Out out, int variant) {
     }
   }
   if (colon == npos) return;  // no seconds: the minutes alone are not read
-  NWMSFW(std::string(in.substr(start, colon - start)) + "分", out.end(), 1);
+  {
+    scratch_text minutes(in.substr(start, colon - start));
+    minutes.append("分");
+    NWMSFW(minutes, out.end(), 1);
+  }
 
-  std::string seconds;
+  const std::size_t seconds_start = i;
+  std::size_t seconds_end = in.size();
   bool stopped = false;
   while (utf8_take_char(in, i, c)) {
     if (!is_digit_cell(c)) {
+      seconds_end = i - c.len;
       utf8_retreat(in, i);
       stopped = true;
       break;
     }
-    seconds.append(c.view());
   }
+  const std::string_view seconds = in.substr(seconds_start, seconds_end - seconds_start);
   if (field_value(seconds) < 10) {
     NTISFW(seconds, out.end(), 1);  // digit by digit: 05 reads 零五
     out.append("秒");
   } else {
-    NWMSFW(seconds + "秒", out.end(), 1);
+    scratch_text measured(seconds);
+    measured.append("秒");
+    NWMSFW(measured, out.end(), 1);
   }
   if (stopped) out.append(in.substr(i));
 }
@@ -132,10 +137,10 @@ void THCMCS(std::string_view in, Out out, int variant) {
     out.assign(in);
     return;
   }
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in, folded, false);
   // A missing field reads as an empty one: 12:30 is read as 12:30: and 12 as 12::.
-  std::string_view text = folded, hour = text, minutes, seconds;
+  std::string_view text = folded.view(), hour = text, minutes, seconds;
   if (std::size_t a = text.find(':'); a != npos) {
     hour = text.substr(0, a);
     minutes = text.substr(a + 1);

@@ -2,6 +2,7 @@
 // difference), N2SCAC (chapter-and-verse references) and MASAFW (degrees, minutes, seconds).
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "times.hpp"
@@ -10,17 +11,15 @@ namespace tnrules {
 
 namespace {
 
-// One minutes or seconds field of an angle: spaces are passed over, digits and points collected;
-// any other character ends the field and is consumed.
-std::string angle_field(std::string_view text, std::size_t& i) {
-  std::string field;
+// One minutes or seconds field of an angle: spaces are passed over, digits and points collected
+// into `field`; any other character ends the field and is consumed.
+void angle_field(std::string_view text, std::size_t& i, text_buffer& field) {
   char_cell c;
   while (utf8_take_char(text, i, c)) {
     if (in_cells(c, space_cells)) continue;
     if (!is_digit_or_point(c)) break;
     field.append(c.view());
   }
-  return field;
 }
 
 }  // namespace
@@ -30,11 +29,20 @@ void CRTSFW(std::string_view in, Out out, int variant) {
   char_cell c;
   std::size_t i = 0;
   std::string_view minutes = in;
-  std::string seconds, diff;
+  std::string_view seconds;
+  scratch_text diff;
   while (utf8_take_char(in, i, c)) {
     if (in_cells(c, colon_cells)) {
       minutes = in.substr(0, i - c.len);
-      while (utf8_take_char(in, i, c) && is_digit_or_point(c)) seconds.append(c.view());
+      const std::size_t seconds_start = i;
+      std::size_t seconds_end = in.size();
+      while (utf8_take_char(in, i, c)) {
+        if (!is_digit_or_point(c)) {
+          seconds_end = i - c.len;
+          break;
+        }
+      }
+      seconds = in.substr(seconds_start, seconds_end - seconds_start);
       while (utf8_take_char(in, i, c))
         if (is_digit_or_point(c)) diff.append(c.view());
       break;
@@ -66,6 +74,7 @@ void CRTSFW(std::string_view in, Out out, int variant) {
 }
 
 void N2SCAC(std::string_view in, Out out, int variant) {
+  in = until_nul(in);
   if (variant == 2) {
     NESWND(in, out, 2);
     return;
@@ -81,22 +90,22 @@ void N2SCAC(std::string_view in, Out out, int variant) {
       continue;
     }
     // A reference: chapters end at each colon, the verse at the first other character.
-    std::string digits(c.view());
+    std::size_t digits_start = i - c.len, digits_end = in.size();
     bool more;
     while ((more = utf8_take_char(in, i, c))) {
-      if (in_cells(c, digit_cells)) {
-        digits.append(c.view());
-      } else if (in_cells(c, colon_cells)) {
+      if (in_cells(c, digit_cells)) continue;
+      if (in_cells(c, colon_cells)) {
         out.append("第");
-        N2SWND(digits, out.end(), 1);
+        N2SWND(in.substr(digits_start, i - c.len - digits_start), out.end(), 1);
         out.append("章");
-        digits.clear();
+        digits_start = i;
       } else {
+        digits_end = i - c.len;
         break;
       }
     }
     out.append("第");
-    N2SWND(digits, out.end(), 1);
+    N2SWND(in.substr(digits_start, digits_end - digits_start), out.end(), 1);
     out.append("節");
     if (!more || c == "節") continue;  // the input's own 節 closes the reference
     out.append(is_range_mark(c) ? std::string_view("到") : c.view());
@@ -104,21 +113,28 @@ void N2SCAC(std::string_view in, Out out, int variant) {
 }
 
 void MASAFW(std::string_view in, Out out, int variant) {
+  in = until_nul(in);
   char_cell c;
   std::size_t i = 0;
-  std::string degrees;
+  std::string_view degrees;
   while (utf8_take_char(in, i, c)) {
     if (in_cells(c, digit_cells)) {
-      degrees.append(c.view());
+      const std::size_t start = i - c.len;
+      std::size_t end = in.size();
+      while (utf8_take_char(in, i, c)) {
+        if (!is_digit_or_point(c)) {
+          end = i - c.len;
+          break;
+        }
+      }
+      degrees = in.substr(start, end - start);
       break;
     }
     out.append(c.view());
   }
-  if (!degrees.empty()) {
-    while (utf8_take_char(in, i, c) && is_digit_or_point(c)) degrees.append(c.view());
-  }
-  std::string minutes = angle_field(in, i);
-  std::string seconds = angle_field(in, i);
+  scratch_text minutes, seconds;
+  angle_field(in, i, minutes);
+  angle_field(in, i, seconds);
 
   if (variant == 1) {
     N2SWND(degrees, out.end(), 1);

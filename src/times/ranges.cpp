@@ -28,17 +28,23 @@ std::size_t skip_to_digit(std::string_view text, std::size_t i) {
 
 // A date: the characters from `i` that are not spaces, up to and including the first 日, or up
 // to the first space (which is left out) or the end. Returns the date and moves `i` past it.
-std::string collect_date(std::string_view text, std::size_t& i, bool& has_colon) {
-  std::string date;
+std::string_view collect_date(std::string_view text, std::size_t& i, bool& has_colon) {
+  const std::size_t start = i;
+  std::size_t end = text.size();
   has_colon = false;
   char_cell c;
   while (utf8_take_char(text, i, c)) {
-    if (in_cells(c, space_cells)) break;
-    date.append(c.view());
+    if (in_cells(c, space_cells)) {
+      end = i - c.len;
+      break;
+    }
     if (in_cells(c, colon_cells)) has_colon = true;
-    if (c == "日") break;
+    if (c == "日") {
+      end = i;
+      break;
+    }
   }
-  return date;
+  return text.substr(start, end - start);
 }
 
 }  // namespace
@@ -68,13 +74,16 @@ void MDHMTO(std::string_view in, Out out, int variant) {
   N2SWND(collect_date(in, i, has_colon), out.end(), 1);
 
   i = skip_to_digit(in, i);
-  std::string time;
+  const std::size_t time_start = i;
+  std::size_t time_end = in.size();
   char_cell c;
   while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, dash_cells) || in_cells(c, space_cells)) break;
-    time.append(c.view());
+    if (in_cells(c, dash_cells) || in_cells(c, space_cells)) {
+      time_end = i - c.len;
+      break;
+    }
   }
-  HMTSFW(time, out.end(), variant);
+  HMTSFW(in.substr(time_start, time_end - time_start), out.end(), variant);
 
   // The second side. Missing parts are left out rather than read as empty ones: nothing after the
   // first time ends the reading there, a time without a date before it is read as the time, and
@@ -83,7 +92,7 @@ void MDHMTO(std::string_view in, Out out, int variant) {
   if (i == in.size()) return;
   out.append("到");
   std::size_t side = i;
-  std::string date = collect_date(in, i, has_colon);
+  const std::string_view date = collect_date(in, i, has_colon);
   if (has_colon) {
     HMTSFW(in.substr(side), out.end(), variant);
     return;
