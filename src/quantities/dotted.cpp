@@ -1,6 +1,5 @@
 // Spans split at one character and read piece by piece: dotted numbers (COMPRO), decimal ranges
 // (NTONPG), digits after a point (DCSOIN) and a number opening a text (SEMINS).
-#include <string>
 #include <utility>
 
 #include "../core/cells.hpp"
@@ -64,8 +63,8 @@ void SEMINS(std::string_view in, Out out, int /*variant*/) {
   auto [number_end, unused] = find_first(in, [](const char_cell& c) { return !is_number_cell(c); });
   (void)unused;
   const std::string_view number = in.substr(0, number_end);
-  std::string digits;
-  keep_digits(number, digits);
+  const digit_string kept(number);
+  const std::string_view digits = kept.view();
   // A number that runs to the end of the span is read all the same; there is just no text after it.
   if (digits.size() == 4 && digits.starts_with("20"))
     NTISFW(number, out.end(), 0);

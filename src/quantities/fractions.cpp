@@ -1,10 +1,9 @@
 // Fractions and ratios, read in Mandarin: a/b as the reading of b, 分之, the reading of a;
 // a:b as the reading of a, 比, the reading of b.
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/walk.hpp"
@@ -24,9 +23,9 @@ constexpr auto number_cell = [](const char_cell& c) { return is_number_cell(c); 
 // both parts are skipped, so a part of zeros only is read as nothing. A text without a slash is
 // no fraction: it is read as the plain number it is.
 void read_fraction(std::string_view text, Out out) {
-  std::string folded;
+  scratch_text folded;
   fold_number_chars(text, folded);
-  std::string_view f(folded);
+  const std::string_view f = folded.view();
   std::size_t slash = f.find('/');
   if (slash == std::string_view::npos) {
     DPTSFW(f, out, 1);

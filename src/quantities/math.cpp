@@ -1,10 +1,10 @@
 // Arithmetic signs and mathematical symbols spoken as words.
 #include <array>
-#include <string>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "quantities.hpp"
@@ -61,9 +61,9 @@ const operator_words* find_operator(const char_cell& c) {
 
 void CMFSFW(std::string_view in, Out out, int variant) {
   const bool zh = variant == 1;
-  std::string text(in.substr(0, c_length(in)));
+  scratch_text text(until_nul(in));
   strip_spaces(text);
-  std::string operand, denominator;
+  scratch_text operand, denominator;
   auto flush = [&] {
     N2SWND(operand, out.end(), variant);
     operand.clear();
@@ -148,7 +148,7 @@ void MS2SFW(std::string_view in, Out out, int /*variant*/) {
 }
 
 void CFTSFW(std::string_view in, Out out, int /*variant*/) {
-  std::string reading;
+  scratch_text reading;
   N2SWND(in, reading, 1);
   char_cell previous, c;
   for (std::size_t i = 0; utf8_take_char(reading, i, c); previous = c) {

@@ -1,11 +1,11 @@
 // Sums of money: MMTDSF (one amount or a range of two, Mandarin or English wording) and MYSHUT
 // (a price per unit, always Mandarin).
 #include <array>
-#include <string>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../english/english.hpp"
 #include "../numbers/numbers.hpp"
@@ -88,14 +88,13 @@ namespace {
 
 // The parts of one amount, as found in the piece.
 struct money_parts {
-  std::string_view symbol;  // the currency symbol, empty without one
-  std::string code;         // the piece's Latin letters, upper-case ASCII (NT, US, ...)
-  std::string_view number;  // from the first digit to the last one, as written
-  std::string digits;       // the number's digits, ASCII
+  std::string_view symbol;        // the currency symbol, empty without one
+  basic_scratch_text<32> code;    // the piece's Latin letters, upper-case ASCII (NT, US, ...)
+  std::string_view number;        // from the first digit to the last one, as written
+  basic_scratch_text<64> digits;  // the number's digits, ASCII
 };
 
-money_parts parse_money(std::string_view piece) {
-  money_parts m;
+void parse_money(std::string_view piece, money_parts& m) {
   // Symbol: the leftmost position where an entry starts, then the lowest index.
   char_cell c;
   for (std::size_t i = 0, at = 0; m.symbol.empty() && utf8_take_char(piece, i, c); at = i) {
@@ -105,13 +104,10 @@ money_parts parse_money(std::string_view piece) {
         break;
       }
   }
-  std::string letters;
-  for (std::size_t i = 0; utf8_take_char(piece, i, c);)
-    if (is_latin_letter(c.view())) letters.append(c.view());
-  keep_letters_upper(letters, m.code);
+  // The capitals of the piece's Latin letters, as keep_letters_upper writes them.
+  keep_letters_upper(piece, m.code);
   m.number = money_number(piece);
   keep_digits(m.number, m.digits);
-  return m;
 }
 
 // The currency a symbol names, or null (the dollar and yen signs name none).
@@ -171,7 +167,8 @@ void write_money_en(const money_parts& m, const currency_word* word, Out out, in
 
 void read_money_amount(std::string_view piece, Out out, int variant) {
   piece = until_nul(piece);
-  const money_parts m = parse_money(piece);
+  money_parts m;
+  parse_money(piece, m);
   const currency_word* word = currency_of_symbol(m.symbol);
   if (variant == 1)
     write_money_zh(piece, m, word, out);
@@ -203,9 +200,9 @@ void MMTDSF(std::string_view in, Out out, int variant) {
 }
 
 void MYSHUT(std::string_view in, Out out, int /*variant*/) {
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in, folded, false);
-  std::string_view text(folded);
+  std::string_view text = folded.view();
   const bool dollar = !text.empty() && text[0] == '$';
   if (dollar) text.remove_prefix(1);
 
