@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "english.hpp"
@@ -80,17 +80,15 @@ void roman_to_decimal(std::string_view text, Out out) {
   // The letters are sized by the text's character count, and counting ends the process on a
   // byte that cannot start a character, as every count does.
   const std::size_t count = utf8_char_count(text);
-  std::string letters;
+  scratch_text letters;
   letters.reserve(count + 1);
   std::size_t i = 0;
   char_cell first;
   utf8_take_char(text, i, first);
-  std::string probe;
-  keep_letters_upper(first.view(), probe);
-  if (!probe.empty()) {
+  if (is_latin_letter(first.view())) {
     keep_letters_upper(text, letters);
   } else {
-    std::string spelled;
+    scratch_text spelled;
     spelled.reserve(4 * count + 1);
     char_cell c;
     for (std::size_t j = 0; utf8_take_char(text, j, c);)
@@ -114,11 +112,11 @@ void PRNTPG(std::string_view in, Out out, int /*variant*/) {
   std::string_view prefix = in.substr(0, numeral_start);
   std::string_view numeral = in.substr(numeral_start);
 
-  std::string decimal;
+  basic_scratch_text<16> decimal;
   roman_to_decimal(numeral, decimal);
-  std::string cardinal;
+  scratch_text cardinal;
   read_cardinal_en(decimal, cardinal);
-  std::string ordinal;
+  scratch_text ordinal;
   to_ordinal_en(cardinal, ordinal);
 
   out.clear();
