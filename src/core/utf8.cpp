@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fatal.hpp"
+#include "scratch.hpp"
 
 namespace tnrules {
 
@@ -106,22 +107,42 @@ std::size_t utf8_invalid_offset(std::string_view text) {
   return std::string_view::npos;
 }
 
-void append_utf8(std::string& out, char32_t cp) {
+namespace {
+
+// The UTF-8 bytes of a code point; returns how many.
+std::size_t encode_utf8(char32_t cp, char* b) {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    b[0] = static_cast<char>(cp);
+    return 1;
   }
+  if (cp < 0x800) {
+    b[0] = static_cast<char>(0xC0 | (cp >> 6));
+    b[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    b[0] = static_cast<char>(0xE0 | (cp >> 12));
+    b[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    b[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  b[0] = static_cast<char>(0xF0 | (cp >> 18));
+  b[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  b[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  b[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+}  // namespace
+
+void append_utf8(std::string& out, char32_t cp) {
+  char b[4];
+  out.append(b, encode_utf8(cp, b));
+}
+
+void append_utf8(text_buffer& out, char32_t cp) {
+  char b[4];
+  out.append(std::string_view(b, encode_utf8(cp, b)));
 }
 
 }  // namespace tnrules

@@ -9,6 +9,8 @@
 
 namespace tnrules {
 
+class text_buffer;
+
 // One character's bytes and a NUL. A forward step copies at most 7 bytes.
 struct char_cell {
   char bytes[8] = {};
@@ -69,5 +71,6 @@ std::size_t utf8_invalid_offset(std::string_view text);
 
 // Appends the UTF-8 encoding of a code point (caller checks it is a scalar value).
 void append_utf8(std::string& out, char32_t cp);
+void append_utf8(text_buffer& out, char32_t cp);
 
 }  // namespace tnrules

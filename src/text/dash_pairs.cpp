@@ -4,12 +4,11 @@
 // magnitude) and DAFROL (house numbers).
 #include <algorithm>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/pairs.hpp"
@@ -21,7 +20,7 @@ namespace {
 
 // Skips to the next digit cell and appends the ASCII digits of the run it starts, leaving `i`
 // after the character that ends the run.
-void take_digit_run(std::string_view in, std::size_t& i, std::string& digits) {
+void take_digit_run(std::string_view in, std::size_t& i, text_buffer& digits) {
   char_cell c;
   bool started = false;
   while (utf8_take_char(in, i, c)) {
@@ -35,25 +34,41 @@ void take_digit_run(std::string_view in, std::size_t& i, std::string& digits) {
   }
 }
 
+// The piece of the text from `from` to the next dash (or the end); `from` moves past the dash,
+// or to npos after the last piece.
+std::string_view next_dash_piece(std::string_view in, std::size_t& from) {
+  char_cell c;
+  for (std::size_t i = from; utf8_take_char(in, i, c);) {
+    if (in_cells(c, dash_cells)) {
+      const std::string_view piece = in.substr(from, i - c.len - from);
+      from = i;
+      return piece;
+    }
+  }
+  const std::string_view piece = in.substr(from);
+  from = std::string_view::npos;
+  return piece;
+}
+
 }  // namespace
 
 void ABOYTY(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
   // The numbers are held whole, however long; their values saturate at the 32-bit limit.
-  std::string first, second;
+  scratch_text first, second;
   std::size_t i = 0;
   take_digit_run(in, i, first);
   take_digit_run(in, i, second);
 
   // The second number is compared with as many trailing digits of the first (19 of 2019-20).
   const std::size_t n = std::min(second.size(), first.size());
-  const std::string_view comparison = std::string_view(first).substr(first.size() - n);
+  const std::string_view comparison = first.view().substr(first.size() - n);
   if (parse_int32(comparison) > parse_int32(second)) {
     out.assign(in);
     return;
   }
 
-  std::string copy;
+  scratch_text copy;
   copy.reserve(in.size() + 3);
   char_cell c;
   bool replaced = false;
@@ -86,26 +101,22 @@ void DPWAID(std::string_view in, Out out, int variant) {
 
 void NUDLOP(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
-  std::vector<std::string_view> pieces;
-  char_cell c;
-  std::size_t piece_start = 0;
-  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
-    if (in_cells(c, dash_cells)) {
-      pieces.push_back(in.substr(piece_start, i - c.len - piece_start));
-      piece_start = i;
-    }
-  }
-  pieces.push_back(in.substr(piece_start));
-
-  N2SWND(pieces[0], out.end(), 1);
-  if (pieces.size() == 2) {
-    out.append(parse_decimal_value(pieces[0]) > parse_decimal_value(pieces[1]) ? "減" : "到");
-    N2SWND(pieces[1], out.end(), 1);
+  std::size_t next = 0;
+  const std::string_view first = next_dash_piece(in, next);
+  N2SWND(first, out.end(), 1);
+  if (next == std::string_view::npos) return;
+  const std::string_view second = next_dash_piece(in, next);
+  if (next == std::string_view::npos) {
+    // Two pieces: a range, or a difference when the first is the larger.
+    out.append(parse_decimal_value(first) > parse_decimal_value(second) ? "減" : "到");
+    N2SWND(second, out.end(), 1);
     return;
   }
-  for (std::size_t k = 1; k < pieces.size(); ++k) {
+  out.append("減");
+  N2SWND(second, out.end(), 1);
+  while (next != std::string_view::npos) {
     out.append("減");
-    N2SWND(pieces[k], out.end(), 1);
+    N2SWND(next_dash_piece(in, next), out.end(), 1);
   }
 }
 
@@ -120,12 +131,10 @@ void RWAPAS(std::string_view in, Out out, int variant) {
   const std::size_t second_start = find_second_number(in, first_end, dash);
   const std::string_view second = in.substr(second_start);
 
-  std::string first_digits, second_digits;
-  keep_digits(first, first_digits);
-  keep_digits(second, second_digits);
-  const std::int64_t from = parse_int32(first_digits), to = parse_int32(second_digits);
+  const digit_string first_digits(first), second_digits(second);
+  const std::int64_t from = parse_int32(first_digits.view()), to = parse_int32(second_digits.view());
   const std::int64_t diff = to - from;
-  const std::size_t len = first_digits.size();
+  const std::size_t len = first_digits.view().size();
   const bool range =
       from < to && ((len == 3 && diff < 10) || (len == 4 && diff < 100) || (len == 5 && diff < 1000));
 

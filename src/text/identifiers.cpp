@@ -2,11 +2,10 @@
 // they can be read: dotted identifiers (EDNMNT), versions (VMPNDN), English numbered labels
 // (EAWWON), a product name (EANAPN), digits written with the letter O (RUOEAO) and numbers in
 // Chinese digit characters (CNWAAN).
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "text.hpp"
@@ -70,7 +69,7 @@ void VMPNDN(std::string_view in, Out out, int variant) {
   out.append(in.substr(0, rest == std::string_view::npos ? c_length(in) : rest));
   if (rest == std::string_view::npos) return;
 
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in.substr(rest), folded, false);
   // The integer part runs up to the first point; the rest is read digit by digit.
   char_cell c;
@@ -81,8 +80,8 @@ void VMPNDN(std::string_view in, Out out, int variant) {
       break;
     }
   }
-  std::string_view integer = std::string_view(folded).substr(0, tail);
-  std::string_view after = std::string_view(folded).substr(tail);
+  const std::string_view integer = folded.view().substr(0, tail);
+  const std::string_view after = folded.view().substr(tail);
   if (variant == 1) {
     read_cardinal_zh(integer, out.end(), 0);
     for (i = 0; utf8_take_char(after, i, c);) {
@@ -106,15 +105,14 @@ void EAWWON(std::string_view in, Out out, int /*variant*/) {
   std::size_t begin = first_digit(in);
   std::string_view label = in.substr(0, begin == std::string_view::npos ? c_length(in) : begin);
   // The number: digits and points from the first digit on; whatever follows is not read.
-  std::string number;
+  std::string_view number;
   if (begin != std::string_view::npos) {
     char_cell c;
-    for (std::size_t i = begin; utf8_take_char(in, i, c);) {
-      if (!is_digit_or_point(c)) break;
-      number.append(c.view());
-    }
+    std::size_t i = begin, end = begin;
+    while (utf8_take_char(in, i, c) && is_digit_or_point(c)) end = i;
+    number = in.substr(begin, end - begin);
   }
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(label, folded, true);
   if (folded == "NO.") {
     out.append("Number ");
@@ -128,7 +126,7 @@ void EAWWON(std::string_view in, Out out, int /*variant*/) {
 }
 
 void EANAPN(std::string_view in, Out out, int variant) {
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in, folded, true);
   if (folded == "A1PLUS")
     NEIWND(in, out, variant);
@@ -153,7 +151,7 @@ void RUOEAO(std::string_view in, Out out, int /*variant*/) {
     return;
   }
   // Each run of digits and O letters is one number, read the shorter way.
-  std::string number;
+  scratch_text number;
   while (utf8_take_char(in, i, c)) {
     if (in_cells(c, digit_cells)) {
       number.append(c.view());
@@ -169,7 +167,7 @@ void RUOEAO(std::string_view in, Out out, int /*variant*/) {
 }
 
 void CNWAAN(std::string_view in, Out out, int /*variant*/) {
-  std::string digits;
+  scratch_text digits;
   bool mixed = false;
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(in, i, c);) {

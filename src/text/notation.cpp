@@ -1,9 +1,7 @@
 // Written notation turned into Mandarin: powers with a caret, Roman numerals in Chinese text.
-#include <string>
-#include <vector>
-
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../english/english.hpp"
 #include "../numbers/numbers.hpp"
@@ -27,44 +25,70 @@ std::string_view first_char(std::string_view text) {
 
 }  // namespace
 
-void LATEXT(std::string_view in, Out out, int /*variant*/) {
-  // Tokens are pieces of the input: a run of digits and points, or one other character. Braces
-  // and spaces only separate. However many tokens there are, each is read by the same rules.
-  std::vector<std::string_view> tokens;
-  constexpr std::size_t none = std::string_view::npos;
-  std::size_t number_start = none, before = 0, i = 0;
-  char_cell c;
-  while (before = i, utf8_take_char(in, i, c)) {
-    if (is_digit_or_point(c)) {
-      if (number_start == none) number_start = before;
-      continue;
+// The tokens of LATEXT in order: a run of digits and points, or one other character. Braces and
+// spaces only separate.
+class latex_tokens {
+ public:
+  explicit latex_tokens(std::string_view in) : in_(in) {}
+  // The next token, or false at the end.
+  bool next(std::string_view& token) {
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t number_start = none;
+    char_cell c;
+    for (;;) {
+      const std::size_t before = i_;
+      if (!utf8_take_char(in_, i_, c)) {
+        if (number_start == none) return false;
+        token = in_.substr(number_start, before - number_start);
+        return true;
+      }
+      if (is_digit_or_point(c)) {
+        if (number_start == none) number_start = before;
+        continue;
+      }
+      if (number_start != none) {
+        // The character that ended the number is looked at again for the next token.
+        token = in_.substr(number_start, before - number_start);
+        i_ = before;
+        return true;
+      }
+      if (c == "{" || c == "}" || in_cells(c, space_cells)) continue;
+      token = in_.substr(before, i_ - before);
+      return true;
     }
-    if (number_start != none) tokens.push_back(in.substr(number_start, before - number_start));
-    number_start = none;
-    if (c == "{" || c == "}" || in_cells(c, space_cells)) continue;
-    tokens.push_back(in.substr(before, i - before));
   }
-  if (number_start != none) tokens.push_back(in.substr(number_start, before - number_start));
 
-  for (std::size_t k = 0; k < tokens.size(); ++k) {
-    std::string_view t = tokens[k];
+ private:
+  std::string_view in_;
+  std::size_t i_ = 0;
+};
+
+void LATEXT(std::string_view in, Out out, int /*variant*/) {
+  // However many tokens there are, each is read by the same rules; a token is judged by itself
+  // and the one before it.
+  latex_tokens tokens(in);
+  std::string_view t, previous;
+  bool has_previous = false;
+  while (tokens.next(t)) {
     if (is_dash(t)) {
       // A dash after a number is a minus sign; anywhere else it is a negative sign.
-      out.append(k > 0 && has_digit_char(tokens[k - 1]) ? "減" : "負");
+      out.append(has_previous && has_digit_char(previous) ? "減" : "負");
     } else if (t == caret) {
       // The exponent runs up to and including its first token with a digit.
       out.append("的");
-      while (++k < tokens.size()) {
-        if (is_dash(tokens[k]))
+      while (tokens.next(t)) {
+        if (is_dash(t))
           out.append("負");
         else
-          N2SWND(tokens[k], out.end(), 1);
-        if (has_digit_char(tokens[k])) break;
+          N2SWND(t, out.end(), 1);
+        if (has_digit_char(t)) break;
       }
       out.append("次方");
     } else {
       N2SWND(t, out.end(), 1);
     }
+    previous = t;
+    has_previous = true;
   }
 }
 
@@ -72,7 +96,7 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
   // The base: every character before the first caret, spaces dropped. Without a caret the
   // whole input is the base and the exponent is empty, read as 次方 alone: the reading keeps
   // the shape of a power, which is what the host asked this rule for.
-  std::string base;
+  scratch_text base;
   bool has_caret = false;
   std::size_t i = 0;
   char_cell c;
@@ -83,7 +107,7 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
     }
     if (!in_cells(c, space_cells)) base.append(c.view());
   }
-  std::string_view b(base);
+  std::string_view b = base.view();
   std::string_view dash = first_char(b);
   if (is_dash(dash)) {
     out.append("負");
@@ -109,7 +133,7 @@ void HSAESF(std::string_view in, Out out, int /*variant*/) {
 
 void RUTMSF(std::string_view in, Out out, int /*variant*/) {
   // Each stretch between ideographs is one numeral, written as its decimal digits.
-  std::string working, pending, digits;
+  scratch_text working, pending, digits;
   auto convert_pending = [&] {
     if (pending.empty()) return;
     roman_to_decimal(pending, digits);

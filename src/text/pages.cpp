@@ -1,10 +1,9 @@
 // Page and chapter ranges: PN2SFW (a reference written with P, such as P3-5 or pp.12-15) and
 // RWPOST (a range with a label, such as 第3-第5章 or Chapter 3 - 5).
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "text.hpp"
@@ -26,7 +25,7 @@ void PN2SFW(std::string_view in, Out out, int variant) {
   }
   // After the P only digits and range marks count; the first mark splits the two numbers.
   // Without a mark the second number is empty, and the joining word is still written.
-  std::string first, second;
+  scratch_text first, second;
   bool ranged = false;
   while (utf8_take_char(in, i, c)) {
     bool digit = in_cells(c, digit_cells);
@@ -44,24 +43,31 @@ void PN2SFW(std::string_view in, Out out, int variant) {
 
 void RWPOST(std::string_view in, Out out, int variant) {
   std::size_t length = c_length(in);
-  std::string label, first, middle;
-  std::string_view second;
+  scratch_text label, middle;
+  std::string_view first, second;
   char_cell c;
   std::size_t i = 0;
   bool numbered = false;
   while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       numbered = true;
-      first.append(c.view());
       break;
     }
     if (!in_cells(c, space_cells)) label.append(c.view());
   }
   if (numbered) {
     // The character that ends the first number is dropped with it.
-    while (utf8_take_char(in, i, c) && in_cells(c, digit_cells)) first.append(c.view());
+    const std::size_t first_start = i - c.len;
+    std::size_t first_end = length;
     while (utf8_take_char(in, i, c)) {
-      if (in_cells(c, digit_cells)) {
+      if (!is_digit_cell(c)) {
+        first_end = i - c.len;
+        break;
+      }
+    }
+    first = in.substr(first_start, first_end - first_start);
+    while (utf8_take_char(in, i, c)) {
+      if (is_digit_cell(c)) {
         std::size_t begin = i - c.len;
         second = in.substr(begin, length - begin);
         break;
@@ -69,9 +75,9 @@ void RWPOST(std::string_view in, Out out, int variant) {
       if (!in_cells(c, space_cells) && !is_range_mark(c)) middle.append(c.view());
     }
   }
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(label, folded, true);
-  bool pages = folded.starts_with("PP");
+  bool pages = folded.view().starts_with("PP");
 
   if (variant == 1) {
     if (!pages) out.append(label);

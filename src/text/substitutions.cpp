@@ -1,11 +1,11 @@
 // Single-character substitutions: numeric character references, Roman numeral characters, the
 // katakana middle dot, the ampersand, and the plus and number signs.
 #include <cstdint>
-#include <string>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../english/english.hpp"
 #include "text.hpp"
@@ -14,24 +14,27 @@ namespace tnrules {
 
 namespace {
 
-// The character whose code point the decimal digits of the span name, in UTF-8 (empty for code
-// point 0). A value that is no Unicode scalar value (above U+10FFFF, or a surrogate, which has
-// no UTF-8 form) yields the span itself. Any number of digits is read without overflow.
-std::string decode_char_reference(std::string_view span) {
-  std::string digits;
-  keep_digits(span, digits);
+// Writes the character whose code point the decimal digits of the span name, in UTF-8 (nothing
+// for code point 0). A value that is no Unicode scalar value (above U+10FFFF, or a surrogate,
+// which has no UTF-8 form) writes the span itself. Any number of digits is read without
+// overflow.
+void decode_char_reference(std::string_view span, text_buffer& out) {
   // Saturates far above U+10FFFF, so a long digit string is simply out of range.
-  std::int32_t value = parse_int32(digits);
-  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-    return std::string(span.substr(0, c_length(span)));
-  std::string character;
-  if (value != 0) append_utf8(character, static_cast<char32_t>(value));
-  return character;
+  std::int32_t value = parse_int32(digit_string(span).view());
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    out.append(until_nul(span));
+    return;
+  }
+  if (value != 0) append_utf8(out, static_cast<char32_t>(value));
 }
 
 }  // namespace
 
-void HICTU8(std::string_view in, Out out, int /*variant*/) { out.assign(decode_char_reference(in)); }
+void HICTU8(std::string_view in, Out out, int /*variant*/) {
+  basic_scratch_text<64> character;
+  decode_char_reference(in, character);
+  out.assign(character);
+}
 
 void RACTEA(std::string_view in, Out out, int /*variant*/) {
   out.clear();

@@ -2,11 +2,11 @@
 // (TPEFRU), letter-digit codes (N2SSTF_LD), the store name 7-11 (TN77SE) and well-known
 // telephone and service numbers (NSFWSP).
 #include <array>
-#include <string>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "../numbers/walk.hpp"
@@ -75,7 +75,7 @@ constexpr std::array<special_number_reading, 3> special_number_readings = {{
 
 void TPEFRU(std::string_view in, Out out, int variant) {
   in = in.substr(0, c_length(in));
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in, folded, true);
   for (const token_reading& row : token_readings) {
     if (folded == row.token) {
@@ -88,7 +88,7 @@ void TPEFRU(std::string_view in, Out out, int variant) {
 
 void N2SSTF_LD(std::string_view in, Out out, int variant) {
   in = in.substr(0, c_length(in));
-  std::string folded;
+  scratch_text folded;
   fold_to_ascii(in, folded, true);
   bool matched = false;
   for (const code_reading& row : code_readings) {
@@ -133,7 +133,6 @@ void N2SSTF_LD(std::string_view in, Out out, int variant) {
 void TN77SE(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
   char_cell c;
-  std::string digits;
   std::size_t i = 0;
   while (utf8_take_char(in, i, c)) {
     if (digit_value(c.view()) == 7) {
@@ -149,17 +148,16 @@ void TN77SE(std::string_view in, Out out, int /*variant*/) {
       }
       out.append("seven-eleven");
     } else if (digit_value(c.view()) >= 0) {
-      digits.assign(c.view());
-      bool ended_by_char = false;
+      const std::size_t start = i - c.len;
+      std::size_t end = in.size();
       while (utf8_take_char(in, i, c)) {
         if (digit_value(c.view()) < 0) {
-          ended_by_char = true;
+          end = i - c.len;
+          utf8_retreat(in, i);  // the ending character is read next
           break;
         }
-        digits.append(c.view());
       }
-      if (ended_by_char) utf8_retreat(in, i);  // the ending character is read next
-      N2SSTF(digits, out.end(), 0);
+      N2SSTF(in.substr(start, end - start), out.end(), 0);
     } else {
       out.append(c.view());
     }
@@ -175,8 +173,8 @@ void NSFWSP(std::string_view in, Out out, int variant) {
       read_cardinal_en(in, out);
     return;
   }
-  std::string digits;
-  keep_digits(in, digits);
+  const digit_string kept(in);
+  const std::string_view digits = kept.view();
   for (const special_number_reading& row : special_number_readings) {
     if (digits == row.digits) {
       if (row.reading.empty())

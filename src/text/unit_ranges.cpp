@@ -1,10 +1,9 @@
 // TADSRB: two numbers joined by a dash, a tilde, 到 or 至, each with an optional unit: floor
 // ranges (3-5樓), year spans (2019-2020年), quantity ranges (5~10公斤) and differences (5-3).
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "text.hpp"
@@ -28,15 +27,15 @@ enum class separator { none, dash, tilde, word };
 
 // The parts of the span as written.
 struct unit_range {
-  std::string_view prefix;  // everything before the first digit
-  std::string first;        // the first number (spaces dropped when a unit follows it)
-  std::string first_unit;   // from the first ideograph or Latin letter before the separator
+  std::string_view prefix;      // everything before the first digit
+  scratch_text first;           // the first number (spaces dropped when a unit follows it)
+  std::string_view first_unit;  // from the first ideograph or Latin letter before the separator
   separator kind = separator::none;
-  std::string separator_text;
+  std::string_view separator_text;
   bool has_second = false;  // a digit after the separator
-  std::string second;       // from the separator to its last digit, spaces dropped
-  std::string tail;         // after the second number, as written
-  std::string tail_unit;    // the tail without spaces
+  scratch_text second;      // from the separator to its last digit, spaces dropped
+  std::string_view tail;    // after the second number, as written
+  scratch_text tail_unit;   // the tail without spaces
 };
 
 // The shapes of reading, chosen in this order.
@@ -80,8 +79,7 @@ std::size_t end_of_last_digit(std::string_view in, std::size_t from) {
   return std::string_view::npos;
 }
 
-unit_range parse_unit_range(std::string_view in) {
-  unit_range r;
+void parse_unit_range(std::string_view in, unit_range& r) {
   char_cell c;
   std::size_t i = 0, at = 0;
 
@@ -110,14 +108,14 @@ unit_range parse_unit_range(std::string_view in) {
     if (r.kind != separator::none) {
       stretch_end = at;
       after_separator = i;
-      r.separator_text = c.view();
+      r.separator_text = in.substr(at, c.len);
       break;
     }
   }
 
   const std::string_view stretch = in.substr(stretch_begin, stretch_end - stretch_begin);
   const std::size_t unit_at = unit_start(stretch);
-  r.first = stretch.substr(0, unit_at);
+  r.first.assign(stretch.substr(0, unit_at));
   r.first_unit = stretch.substr(unit_at);
   if (!r.first_unit.empty()) strip_spaces(r.first);
 
@@ -126,19 +124,18 @@ unit_range parse_unit_range(std::string_view in) {
     const std::size_t second_end = end_of_last_digit(in, after_separator);
     r.has_second = second_end != std::string_view::npos;
     if (r.has_second) {
-      r.second = in.substr(after_separator, second_end - after_separator);
+      r.second.assign(in.substr(after_separator, second_end - after_separator));
       strip_spaces(r.second);
       r.tail = in.substr(second_end);
     }
   }
-  r.tail_unit = r.tail;
+  r.tail_unit.assign(r.tail);
   strip_spaces(r.tail_unit);
-  return r;
 }
 
 reading choose_reading(const unit_range& r, float first_value, float second_value) {
   const std::string_view tu = r.tail_unit;
-  if (!r.first_unit.empty() && r.first_unit != r.tail_unit && tu != "日" && tu != "月" && tu != "年" &&
+  if (!r.first_unit.empty() && r.first_unit != tu && tu != "日" && tu != "月" && tu != "年" &&
       r.kind == separator::dash)
     return reading::unit_change;
   if (is_lone_two(r.second)) return reading::second_two;
@@ -157,8 +154,7 @@ void write_unit_range(const unit_range& r, reading how, float first_value, float
   const std::string_view tu = r.tail_unit;
   // Without a second number there is no range to join: no joining word and no tail.
   std::string_view joining;
-  if (r.has_second)
-    joining = r.kind == separator::word ? std::string_view(r.separator_text) : std::string_view("到");
+  if (r.has_second) joining = r.kind == separator::word ? r.separator_text : std::string_view("到");
 
   out.append(r.prefix);
   switch (how) {
@@ -197,14 +193,16 @@ void write_unit_range(const unit_range& r, reading how, float first_value, float
       break;
     case reading::plain:
       if (is_lone_two(r.first) && !r.first_unit.empty()) {
-        NWMSFW(r.first + r.first_unit, out.end(), 0);  // chooses 兩 or 二 for the unit
+        scratch_text measured(r.first.view());
+        measured.append(r.first_unit);
+        NWMSFW(measured, out.end(), 0);  // chooses 兩 or 二 for the unit
       } else {
         DPTSFW(r.first, out.end(), 1);
         out.append(r.first_unit);
       }
       if (r.has_second && (r.kind == separator::dash || r.kind == separator::tilde)) {
         const bool to = second_value > first_value || r.kind == separator::tilde || tu == "μm" ||
-                        (!r.first_unit.empty() && r.first_unit != r.tail_unit);
+                        (!r.first_unit.empty() && r.first_unit != tu);
         joining = to ? "到" : "減";
       }
       out.append(joining);
@@ -217,7 +215,8 @@ void write_unit_range(const unit_range& r, reading how, float first_value, float
 }  // namespace
 
 void TADSRB(std::string_view in, Out out, int /*variant*/) {
-  const unit_range r = parse_unit_range(until_nul(in));
+  unit_range r;
+  parse_unit_range(until_nul(in), r);
   const float first_value = parse_decimal_value(r.first);
   const float second_value = parse_decimal_value(r.second);
   write_unit_range(r, choose_reading(r, first_value, second_value), first_value, second_value, out);

@@ -2,11 +2,10 @@
 // runs are read digit by digit, and runs of percent-escapes are decoded into the characters they
 // stand for.
 #include <array>
-#include <string>
-#include <vector>
 
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
+#include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "text.hpp"
@@ -52,7 +51,7 @@ struct escape_group {
 
 // Appends the byte a group encodes, or, when it encodes none, its spelled form: 啪 for the
 // percent sign, then the two characters with digits as digit words.
-void decode_escape_group(const escape_group& group, std::string& buffer) {
+void decode_escape_group(const escape_group& group, text_buffer& buffer) {
   const char_cell& hi = group.chars[1];
   const char_cell& lo = group.chars[2];
   if (in_cells(group.chars[0], percent_cells) && is_hex_digit(hi.view()) && is_hex_digit(lo.view())) {
@@ -69,52 +68,56 @@ void decode_escape_group(const escape_group& group, std::string& buffer) {
   }
 }
 
+// A percent sign and the (up to) two characters after it, taken from `i` on; returns false when
+// the text ends before the percent sign.
+bool take_escape_group(std::string_view in, std::size_t& i, escape_group& group) {
+  group = escape_group{};
+  group.begin = i;
+  if (!utf8_take_char(in, i, group.chars[0])) return false;
+  for (std::size_t k = 1; k < 3; ++k)
+    if (!utf8_take_char(in, i, group.chars[k])) break;  // the input ended: the group is short
+  group.end = i;
+  return true;
+}
+
 // Reads the escape run whose first percent sign (`percent`) has just been taken; `i` is past it
 // and ends past the run.
 void read_escape_run(std::string_view in, std::size_t& i, const char_cell& percent, Out out, int variant,
-                     std::vector<escape_group>& groups, std::string& decoded) {
-  groups.clear();
-  escape_group group;
-  group.begin = i - percent.len;
-  group.chars[0] = percent;
+                     text_buffer& decoded) {
+  // The run is found first, then decoded group by group from its start.
+  const std::size_t run_begin = i - percent.len;
+  std::size_t run_end;
   for (;;) {
+    char_cell c;
     for (std::size_t k = 1; k < 3; ++k)
-      if (!utf8_take_char(in, i, group.chars[k])) break;  // the input ended: the group is short
-    group.end = i;
-    groups.push_back(group);
-
-    char_cell next;
-    if (!utf8_take_char(in, i, next)) break;
-    if (!in_cells(next, percent_cells)) {
+      if (!utf8_take_char(in, i, c)) break;
+    run_end = i;
+    if (!utf8_take_char(in, i, c)) break;
+    if (!in_cells(c, percent_cells)) {
       utf8_retreat(in, i);  // the main scan reads it
       break;
     }
-    group = escape_group{};
-    group.begin = i - next.len;
-    group.chars[0] = next;
   }
 
   decoded.clear();
-  for (const escape_group& g : groups) {
-    utf8_char_count(in.substr(g.begin, g.end - g.begin));  // a byte that cannot lead is fatal
-    decode_escape_group(g, decoded);
+  escape_group group;
+  for (std::size_t at = run_begin; at < run_end && take_escape_group(in, at, group);) {
+    utf8_char_count(in.substr(group.begin, group.end - group.begin));  // a byte that cannot lead is fatal
+    decode_escape_group(group, decoded);
   }
   // Only strict UTF-8 reaches the reading: an overlong form (%C0%AF is a disguised "/"), a
   // surrogate, a value past U+10FFFF or a five- or six-byte form is read from its raw text,
   // like any other run that does not decode to whole characters.
-  if (utf8_invalid_offset(decoded) == std::string::npos) {
+  if (utf8_invalid_offset(decoded) == std::string_view::npos)
     out.append(decoded);
-  } else {
-    std::size_t begin = groups.front().begin;
-    N2IWND(in.substr(begin, groups.back().end - begin), out.end(), variant);
-  }
+  else
+    N2IWND(in.substr(run_begin, run_end - run_begin), out.end(), variant);
 }
 
 }  // namespace
 
 void URLNOR(std::string_view in, Out out, int variant) {
-  std::vector<escape_group> groups;
-  std::string decoded;
+  scratch_text decoded;
   char_cell c;
   std::size_t i = 0;
   while (utf8_take_char(in, i, c)) {
@@ -133,7 +136,7 @@ void URLNOR(std::string_view in, Out out, int variant) {
       continue;
     }
     if (in_cells(c, percent_cells)) {
-      read_escape_run(in, i, c, out, variant, groups, decoded);
+      read_escape_run(in, i, c, out, variant, decoded);
       continue;
     }
     bool spoken = false;
