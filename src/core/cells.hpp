@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -13,39 +16,94 @@ namespace tnrules {
 
 using cell_table = std::span<const std::string_view>;
 
-// Row i is ASCII digit i for i < 10, full-width digit i - 10 otherwise.
+// A cell of up to four bytes as one integer: its bytes in order from the lowest, and its length
+// above them, so that two such cells are equal exactly when their keys are. A longer cell keys by
+// its first four bytes and its length, and is compared by its bytes as well.
+constexpr std::uint64_t cell_key(std::string_view s) {
+  std::uint64_t k = 0;
+  for (std::size_t i = 0; i < s.size() && i < 4; ++i)
+    k |= std::uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
+  return k | (std::uint64_t{s.size()} << 32);
+}
+inline std::uint64_t cell_key(const char_cell& c) {
+  std::uint32_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, c.bytes, sizeof v);  // the bytes past the cell are masked off
+  } else {
+    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<unsigned char>(c.bytes[i])} << (8 * i);
+  }
+  v &= c.len >= 4 ? 0xFFFFFFFFu : (std::uint32_t{1} << (8 * c.len)) - 1;
+  return v | (std::uint64_t{c.len} << 32);
+}
+
+// A table of cells, found by comparing one key per row instead of the bytes of every cell.
+template <std::size_t N>
+class cell_list {
+ public:
+  template <typename... S>
+  constexpr cell_list(S... cells)
+      : cells_{std::string_view(cells)...}, keys_{cell_key(std::string_view(cells))...} {
+    static_assert(sizeof...(S) == N);
+  }
+
+  constexpr std::size_t size() const { return N; }
+  constexpr std::string_view operator[](std::size_t i) const { return cells_[i]; }
+  constexpr auto begin() const { return cells_.begin(); }
+  constexpr auto end() const { return cells_.end(); }
+  constexpr operator cell_table() const { return cells_; }  // NOLINT: a table passes as a span
+
+  // Row of the cell, or -1.
+  int index(const char_cell& c) const { return find(cell_key(c), c.view()); }
+  int index(std::string_view c) const { return find(cell_key(c), c); }
+  bool contains(const char_cell& c) const { return index(c) >= 0; }
+  bool contains(std::string_view c) const { return index(c) >= 0; }
+
+ private:
+  int find(std::uint64_t key, std::string_view c) const {
+    for (std::size_t i = 0; i < N; ++i)
+      if (keys_[i] == key && (c.size() <= 4 || cells_[i] == c)) return static_cast<int>(i);
+    return -1;
+  }
+
+  std::array<std::string_view, N> cells_;
+  std::array<std::uint64_t, N> keys_;
+};
+
+// Row i is ASCII digit i for i < 10, full-width digit i - 10 otherwise. Tests for digits use
+// digit_value and is_digit_cell, which need no table.
 // clang-format off
-inline constexpr std::array<std::string_view, 20> digit_cells = {
+inline constexpr cell_list<20> digit_cells = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 // clang-format on
-inline constexpr std::array<std::string_view, 18> nonzero_digit_cells = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-inline constexpr std::array<std::string_view, 3> decimal_point_cells = {"．", "‧", "."};
-inline constexpr std::array<std::string_view, 3> comma_cells = {",", "，", "﹐"};
-inline constexpr std::array<std::string_view, 4> slash_cells = {"/", "∕", "╱", "／"};
-inline constexpr std::array<std::string_view, 4> colon_cells = {":", "：", "︰", "﹕"};
-inline constexpr std::array<std::string_view, 3> plus_cells = {"+", "＋", "﹢"};
-inline constexpr std::array<std::string_view, 6> dash_cells = {"-", "－", "–", "—", "─", "−"};
-inline constexpr std::array<std::string_view, 7> times_cells = {"*", "x", "X", "×", "╳", "＊", "﹡"};
-inline constexpr std::array<std::string_view, 2> tilde_cells = {"~", "～"};
-inline constexpr std::array<std::string_view, 3> space_cells = {" ", "\t", "\u3000"};
-inline constexpr std::array<std::string_view, 3> percent_cells = {"﹪", "％", "%"};
-inline constexpr std::array<std::string_view, 3> ampersand_cells = {"＆", "﹠", "&"};
-inline constexpr std::array<std::string_view, 3> question_mark_cells = {"?", "？", "﹖"};
-inline constexpr std::array<std::string_view, 3> equals_cells = {"=", "＝", "﹦"};
-inline constexpr std::array<std::string_view, 3> underscore_cells = {"_", "＿", "ˍ"};
-inline constexpr std::array<std::string_view, 3> at_sign_cells = {"@", "＠", "﹫"};
-inline constexpr std::array<std::string_view, 3> hash_cells = {"#", "＃", "﹟"};
+inline constexpr cell_list<18> nonzero_digit_cells = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+                                                      "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+inline constexpr cell_list<3> decimal_point_cells = {"．", "‧", "."};
+inline constexpr cell_list<3> comma_cells = {",", "，", "﹐"};
+inline constexpr cell_list<4> slash_cells = {"/", "∕", "╱", "／"};
+inline constexpr cell_list<4> colon_cells = {":", "：", "︰", "﹕"};
+inline constexpr cell_list<3> plus_cells = {"+", "＋", "﹢"};
+inline constexpr cell_list<6> dash_cells = {"-", "－", "–", "—", "─", "−"};
+inline constexpr cell_list<7> times_cells = {"*", "x", "X", "×", "╳", "＊", "﹡"};
+inline constexpr cell_list<2> tilde_cells = {"~", "～"};
+inline constexpr cell_list<3> space_cells = {" ", "\t", "\u3000"};
+inline constexpr cell_list<3> percent_cells = {"﹪", "％", "%"};
+inline constexpr cell_list<3> ampersand_cells = {"＆", "﹠", "&"};
+inline constexpr cell_list<3> question_mark_cells = {"?", "？", "﹖"};
+inline constexpr cell_list<3> equals_cells = {"=", "＝", "﹦"};
+inline constexpr cell_list<3> underscore_cells = {"_", "＿", "ˍ"};
+inline constexpr cell_list<3> at_sign_cells = {"@", "＠", "﹫"};
+inline constexpr cell_list<3> hash_cells = {"#", "＃", "﹟"};
 // The two bracket tables are paired by index.
 // clang-format off
-inline constexpr std::array<std::string_view, 10> open_bracket_cells = {
+inline constexpr cell_list<10> open_bracket_cells = {
     "(", "（", "﹙", "〔", "〈", "﹝", "「", "［", "『", "【"};
-inline constexpr std::array<std::string_view, 10> close_bracket_cells = {
+inline constexpr cell_list<10> close_bracket_cells = {
     ")", "）", "﹚", "〕", "〉", "﹞", "」", "］", "』", "】"};
 // clang-format on
 
-// Index of the cell in the table, or -1.
+// Index of the cell in the table, or -1. Tables of cell_list find a cell by its key; any other
+// table compares the bytes of each row.
 inline int cell_index(std::string_view cell, cell_table table) {
   for (std::size_t i = 0; i < table.size(); ++i)
     if (table[i] == cell) return static_cast<int>(i);
@@ -53,6 +111,22 @@ inline int cell_index(std::string_view cell, cell_table table) {
 }
 inline bool in_cells(std::string_view cell, cell_table table) { return cell_index(cell, table) >= 0; }
 inline bool in_cells(const char_cell& cell, cell_table table) { return cell_index(cell.view(), table) >= 0; }
+template <std::size_t N>
+int cell_index(std::string_view cell, const cell_list<N>& table) {
+  return table.index(cell);
+}
+template <std::size_t N>
+int cell_index(const char_cell& cell, const cell_list<N>& table) {
+  return table.index(cell);
+}
+template <std::size_t N>
+bool in_cells(std::string_view cell, const cell_list<N>& table) {
+  return table.contains(cell);
+}
+template <std::size_t N>
+bool in_cells(const char_cell& cell, const cell_list<N>& table) {
+  return table.contains(cell);
+}
 
 // The ASCII character a cell stands for as itself or as its full-width form (U+FF01 to U+FF5E,
 // which mirror ASCII 0x21 to 0x7E), or 0 for any other cell. The one place full-width forms are
@@ -71,10 +145,17 @@ inline int digit_value(std::string_view cell) {
   const char c = ascii_form(cell);
   return c >= '0' && c <= '9' ? c - '0' : -1;
 }
+inline int digit_value(const char_cell& cell) {
+  const auto b = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(cell.bytes[i])); };
+  if (cell.len == 1) return b(0) >= '0' && b(0) <= '9' ? b(0) - '0' : -1;
+  // Full-width ０ to ９ are U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+  if (cell.len == 3 && b(0) == 0xEF && b(1) == 0xBC && b(2) >= 0x90 && b(2) <= 0x99) return b(2) - 0x90;
+  return -1;
+}
 
 // A digit of digit_cells.
 inline bool is_digit_cell(std::string_view cell) { return digit_value(cell) >= 0; }
-inline bool is_digit_cell(const char_cell& cell) { return digit_value(cell.view()) >= 0; }
+inline bool is_digit_cell(const char_cell& cell) { return digit_value(cell) >= 0; }
 
 // A Latin letter: ASCII A to Z and a to z, or their full-width forms Ａ to Ｚ and ａ to ｚ.
 inline bool is_latin_letter(std::string_view cell) {
@@ -86,7 +167,13 @@ inline bool is_latin_letter(std::string_view cell) {
 inline bool is_number_cell(std::string_view cell) {
   return digit_value(cell) >= 0 || in_cells(cell, decimal_point_cells) || in_cells(cell, comma_cells);
 }
-inline bool is_number_cell(const char_cell& cell) { return is_number_cell(cell.view()); }
+inline bool is_number_cell(const char_cell& cell) {
+  if (cell.len == 1) {
+    const char c = cell.bytes[0];
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+  }
+  return digit_value(cell) >= 0 || decimal_point_cells.contains(cell) || comma_cells.contains(cell);
+}
 
 // Whether the text opens with the digit `d`, ASCII or full-width.
 inline bool starts_with_digit(std::string_view text, int d) {
@@ -95,7 +182,7 @@ inline bool starts_with_digit(std::string_view text, int d) {
 
 // A digit or a decimal point.
 inline bool is_digit_or_point(const char_cell& cell) {
-  return digit_value(cell.view()) >= 0 || in_cells(cell, decimal_point_cells);
+  return digit_value(cell) >= 0 || decimal_point_cells.contains(cell);
 }
 
 // A dash or a tilde: the marks that join the two ends of a range.
@@ -105,6 +192,13 @@ inline bool is_range_mark(const char_cell& cell) {
 
 // Whether the text holds a character of the table.
 bool has_cell(std::string_view text, cell_table table);
+template <std::size_t N>
+bool has_cell(std::string_view text, const cell_list<N>& table) {
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);)
+    if (table.contains(c)) return true;
+  return false;
+}
 bool has_digit_char(std::string_view text);  // has_cell with digit_cells, by value
 inline bool has_decimal_point(std::string_view text) { return has_cell(text, decimal_point_cells); }
 inline bool has_comma(std::string_view text) { return has_cell(text, comma_cells); }
@@ -113,6 +207,21 @@ inline bool has_slash(std::string_view text) { return has_cell(text, slash_cells
 inline bool is_open_bracket(std::string_view cell) { return in_cells(cell, open_bracket_cells); }
 // A CJK ideograph: the radicals, the unified ideographs with their extensions A to G, and the
 // compatibility ideographs.
-bool is_cjk_char(std::string_view cell);
+inline bool is_cjk_char(std::string_view cell) {
+  const auto b = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(cell[i])}; };
+  if (cell.size() == 3) {
+    const std::uint32_t v = b(0) << 16 | b(1) << 8 | b(2);
+    return (v >= 0xE2BA80 && v <= 0xE2BBBF) || (v >= 0xE2BC80 && v <= 0xE2BF9F) ||
+           (v >= 0xE39080 && v <= 0xE4B6BF) || (v >= 0xE4B880 && v <= 0xE9BFBF) ||
+           (v >= 0xEFA480 && v <= 0xEFABBF);
+  }
+  if (cell.size() == 4) {
+    const std::uint32_t v = b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+    return (v >= 0xF0A08080 && v <= 0xF0AA9B9F) || (v >= 0xF0AA9C80 && v <= 0xF0AB9CBF) ||
+           (v >= 0xF0AB9D80 && v <= 0xF0AEAFAF) || (v >= 0xF0AFA080 && v <= 0xF0AFA89F) ||
+           (v >= 0xF0B08080 && v <= 0xF0B18D8A);
+  }
+  return false;
+}
 
 }  // namespace tnrules

@@ -2,6 +2,7 @@
 
 #include "convert.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -64,14 +65,57 @@ constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
 }};
 // clang-format on
 
+// The rows as one lookup: a byte table for ASCII cells, and the longer cells by key in sorted
+// order. A cell in two rows folds as the first of them says.
+struct fold_lookup {
+  std::array<char, 128> ascii{};
+  std::array<std::uint64_t, 64> keys{};
+  std::array<char, 64> folds{};
+  std::size_t size = 0;
+};
+
+constexpr fold_lookup make_fold_lookup() {
+  fold_lookup f;
+  for (const ascii_fold_row& row : ascii_folds) {
+    for (std::string_view cell : row.cells) {
+      if (cell.size() == 1) {
+        char& slot = f.ascii[static_cast<unsigned char>(cell[0])];
+        if (slot == '\0') slot = row.ascii;
+        continue;
+      }
+      const std::uint64_t key = cell_key(cell);
+      std::size_t at = 0;
+      while (at < f.size && f.keys[at] < key) ++at;
+      if (at < f.size && f.keys[at] == key) continue;  // an earlier row has it
+      for (std::size_t k = f.size; k > at; --k) {
+        f.keys[k] = f.keys[k - 1];
+        f.folds[k] = f.folds[k - 1];
+      }
+      f.keys[at] = key;
+      f.folds[at] = row.ascii;
+      ++f.size;
+    }
+  }
+  return f;
+}
+
+constexpr fold_lookup fold_table = make_fold_lookup();
+
 }  // namespace
 
 char ascii_fold(std::string_view cell) {
   const char c = ascii_form(cell);
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c;
-  for (const ascii_fold_row& row : ascii_folds)
-    if (in_cells(cell, row.cells)) return row.ascii;
-  return '\0';
+  if (cell.size() == 1) {
+    const auto b = static_cast<unsigned char>(cell[0]);
+    return b < 0x80 ? fold_table.ascii[b] : '\0';
+  }
+  if (cell.size() > 4) return '\0';  // every row's cells are shorter
+  const std::uint64_t key = cell_key(cell);
+  const auto* end = fold_table.keys.begin() + fold_table.size;
+  const auto* at = std::lower_bound(fold_table.keys.begin(), end, key);
+  return at != end && *at == key ? fold_table.folds[static_cast<std::size_t>(at - fold_table.keys.begin())]
+                                 : '\0';
 }
 
 void fold_number_chars(std::string_view text, Out out) {

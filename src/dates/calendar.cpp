@@ -79,7 +79,7 @@ void read_date_number_zh(std::string_view part, Out out) {
   std::size_t start = part.size();
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(part, i, c));) {
-    if (in_cells(c, nonzero_digit_cells)) {
+    if (digit_value(c) > 0) {
       start = at;
       break;
     }

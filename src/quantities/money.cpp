@@ -61,7 +61,7 @@ std::string_view money_number(std::string_view piece) {
   std::size_t first = std::string_view::npos;
   char_cell c;
   for (std::size_t i = 0, at = 0; utf8_take_char(piece, i, c); at = i) {
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       first = at;
       break;
     }
@@ -72,7 +72,7 @@ std::string_view money_number(std::string_view piece) {
     utf8_retreat(piece, i);
     std::size_t j = i;
     utf8_take_char(piece, j, c);
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       last_end = end;
       break;
     }

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 2> zh_zero_cells = {"〇", "○"};
 std::size_t first_digit(std::string_view in) {
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(in, i, c);)
-    if (in_cells(c, digit_cells)) return i - c.len;
+    if (is_digit_cell(c)) return i - c.len;
   return std::string_view::npos;
 }
 
@@ -47,7 +47,7 @@ void EDNMNT(std::string_view in, Out out, int variant) {
   while (utf8_take_char(in, i, c)) {
     if (in_cells(c, decimal_point_cells)) {
       out.append("dot-");
-    } else if (in_cells(c, digit_cells)) {
+    } else if (is_digit_cell(c)) {
       std::size_t before = out.size();
       read_digits_en(c.view(), out.end());
       if (out.size() > before && out.back() == ' ') out.resize(out.size() - 1);  // the word's space
@@ -153,7 +153,7 @@ void RUOEAO(std::string_view in, Out out, int /*variant*/) {
   // Each run of digits and O letters is one number, read the shorter way.
   scratch_text number;
   while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       number.append(c.view());
     } else if (in_cells(c, letter_o_cells)) {
       number.push_back('0');

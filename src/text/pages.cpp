@@ -28,7 +28,7 @@ void PN2SFW(std::string_view in, Out out, int variant) {
   scratch_text first, second;
   bool ranged = false;
   while (utf8_take_char(in, i, c)) {
-    bool digit = in_cells(c, digit_cells);
+    bool digit = is_digit_cell(c);
     if (!digit && !is_range_mark(c)) continue;
     if (!ranged && !digit) {
       ranged = true;

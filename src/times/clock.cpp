@@ -20,7 +20,7 @@ std::string_view from_first_significant(std::string_view text) {
   char_cell c;
   std::size_t i = 0;
   while (utf8_take_char(text, i, c))
-    if (in_cells(c, nonzero_digit_cells)) break;
+    if (digit_value(c) > 0) break;
   utf8_retreat(text, i);
   return text.substr(i);
 }
@@ -70,7 +70,7 @@ void HMTSFW(std::string_view in, Out out, int /*variant*/) {
   std::string_view minute = from_first_significant(minute_text);
   std::size_t k = 0;
   bool single = utf8_take_char(minute, k, c) && k == minute.size();
-  if (single && !in_cells(c, nonzero_digit_cells)) return;  // no significant minute: 12:00
+  if (single && !(digit_value(c) > 0)) return;  // no significant minute: 12:00
   // Minutes say 二 before a unit or alone (十二分 but also 二分), never 兩.
   read_cardinal_zh(minute, out.end(), starts_with_digit(minute, 2) ? 0 : 1);
   out.append("分");

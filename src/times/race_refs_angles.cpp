@@ -82,7 +82,7 @@ void N2SCAC(std::string_view in, Out out, int variant) {
   char_cell c;
   std::size_t i = 0;
   while (utf8_take_char(in, i, c)) {
-    if (!in_cells(c, digit_cells)) {
+    if (!is_digit_cell(c)) {
       if (is_range_mark(c))
         out.append("到");
       else
@@ -93,7 +93,7 @@ void N2SCAC(std::string_view in, Out out, int variant) {
     std::size_t digits_start = i - c.len, digits_end = in.size();
     bool more;
     while ((more = utf8_take_char(in, i, c))) {
-      if (in_cells(c, digit_cells)) continue;
+      if (is_digit_cell(c)) continue;
       if (in_cells(c, colon_cells)) {
         out.append("第");
         N2SWND(in.substr(digits_start, i - c.len - digits_start), out.end(), 1);
@@ -118,7 +118,7 @@ void MASAFW(std::string_view in, Out out, int variant) {
   std::size_t i = 0;
   std::string_view degrees;
   while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       const std::size_t start = i - c.len;
       std::size_t end = in.size();
       while (utf8_take_char(in, i, c)) {

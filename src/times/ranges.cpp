@@ -18,7 +18,7 @@ bool is_range_separator(const char_cell& c) {
 std::size_t skip_to_digit(std::string_view text, std::size_t i) {
   char_cell c;
   while (utf8_take_char(text, i, c)) {
-    if (in_cells(c, digit_cells)) {
+    if (is_digit_cell(c)) {
       utf8_retreat(text, i);
       break;
     }

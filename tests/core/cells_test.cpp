@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/convert.hpp"
 #include "core/utf8.hpp"
@@ -39,6 +41,44 @@ TEST(Cells, TablesHoldTheirRowsInOrder) {
   EXPECT_EQ(digit_value("\xEF\xBC\x9A"), -1);
 }
 
+// A cell is found by its key, whatever bytes a reused char_cell holds past its end, and a
+// cell longer than four bytes is compared by its bytes.
+TEST(Cells, CellListFindsCellsByKey) {
+  constexpr cell_list<5> words = {"年級", "年", "x", "😀", "年級生"};
+  char_cell c;
+  std::size_t i = 0;
+  const std::string_view text = "－-中😀x";
+  std::vector<int> rows;
+  std::vector<bool> dashes;
+  while (utf8_take_char(text, i, c)) {
+    rows.push_back(cell_index(c, words));
+    dashes.push_back(in_cells(c, dash_cells));
+  }
+  EXPECT_EQ(rows, (std::vector<int>{-1, -1, -1, 3, 2}));
+  EXPECT_EQ(dashes, (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_EQ(cell_index("年級", words), 0);
+  EXPECT_EQ(cell_index("年級生", words), 4);
+  EXPECT_EQ(cell_index("年級年", words), -1);  // the same length and first bytes as 年級生
+  EXPECT_EQ(cell_index("年", words), 1);
+  EXPECT_EQ(cell_index("", words), -1);
+  EXPECT_EQ(cell_index("\xE5\xB9", words), -1);  // the first bytes of 年
+  EXPECT_FALSE(in_cells(char_cell{}, space_cells));
+  for (std::size_t k = 0; k < open_bracket_cells.size(); ++k)
+    EXPECT_EQ(cell_index(close_bracket_cells[k], close_bracket_cells), static_cast<int>(k));
+}
+
+TEST(Cells, DigitTestsAgreeWithTheTable) {
+  for (std::string_view cell :
+       {"0", "9", "０", "９", "/", ":", "\xEF\xBC\x8F", "\xEF\xBC\x9A", "a", "٣", "\xEF\xBC"}) {
+    char_cell c;
+    std::size_t i = 0;
+    utf8_take_char(cell, i, c);
+    EXPECT_EQ(digit_value(c), cell_index(cell, digit_cells) % 10) << cell;
+    EXPECT_EQ(digit_value(c), digit_value(cell)) << cell;
+    EXPECT_EQ(digit_value(c) > 0, in_cells(cell, nonzero_digit_cells)) << cell;
+  }
+}
+
 TEST(Filters, KeepDigits) {
   EXPECT_EQ(kept("２０２４年"), "2024");
   EXPECT_EQ(kept(""), "");
@@ -63,6 +103,26 @@ TEST(Filters, FoldToAscii) {
   EXPECT_EQ(folded("【』中", false), "()中");
   EXPECT_EQ(folded("？．－／＃：＋～’＆＝＿＠＄", false), "?.-/#:+~'&=_@$");
   EXPECT_EQ(folded("b", false, "a"), "ab");  // appends
+}
+
+// Every cell of the punctuation classes folds to its class's character; others fold to nothing.
+TEST(Filters, AsciiFoldOfEveryClass) {
+  const struct {
+    cell_table cells;
+    char ascii;
+  } classes[] = {{question_mark_cells, '?'}, {decimal_point_cells, '.'}, {dash_cells, '-'},
+                 {slash_cells, '/'},         {hash_cells, '#'},          {colon_cells, ':'},
+                 {plus_cells, '+'},          {tilde_cells, '~'},         {ampersand_cells, '&'},
+                 {equals_cells, '='},        {underscore_cells, '_'},    {at_sign_cells, '@'},
+                 {open_bracket_cells, '('},  {close_bracket_cells, ')'}};
+  for (const auto& k : classes)
+    for (std::string_view cell : k.cells) EXPECT_EQ(ascii_fold(cell), k.ascii) << cell;
+  EXPECT_EQ(ascii_fold("'"), '\'');
+  EXPECT_EQ(ascii_fold("\u2019"), '\'');
+  EXPECT_EQ(ascii_fold("＄"), '$');
+  EXPECT_EQ(ascii_fold("Ｑ"), 'Q');
+  for (std::string_view cell : {"$", "*", "，", "％", "中", "", "\xFF", "\xEF\xBC", "😀", "﹡"})
+    EXPECT_EQ(ascii_fold(cell), '\0') << cell;
 }
 
 TEST(Filters, StripSpaces) {
