@@ -36,6 +36,14 @@ inline std::uint64_t cell_key(const char_cell& c) {
   return v | (std::uint64_t{c.len} << 32);
 }
 
+// Row of a cell in a table with keys, or -1.
+inline int find_cell(const std::uint64_t* keys, const std::string_view* cells, std::size_t n,
+                     std::uint64_t key, std::string_view c) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (keys[i] == key && (c.size() <= 4 || cells[i] == c)) return static_cast<int>(i);
+  return -1;
+}
+
 // A table of cells, found by comparing one key per row instead of the bytes of every cell.
 template <std::size_t N>
 class cell_list {
@@ -53,21 +61,38 @@ class cell_list {
   constexpr operator cell_table() const { return cells_; }  // NOLINT: a table passes as a span
 
   // Row of the cell, or -1.
-  int index(const char_cell& c) const { return find(cell_key(c), c.view()); }
-  int index(std::string_view c) const { return find(cell_key(c), c); }
+  int index(const char_cell& c) const {
+    return find_cell(keys_.data(), cells_.data(), N, cell_key(c), c.view());
+  }
+  int index(std::string_view c) const { return find_cell(keys_.data(), cells_.data(), N, cell_key(c), c); }
   bool contains(const char_cell& c) const { return index(c) >= 0; }
   bool contains(std::string_view c) const { return index(c) >= 0; }
 
- private:
-  int find(std::uint64_t key, std::string_view c) const {
-    for (std::size_t i = 0; i < N; ++i)
-      if (keys_[i] == key && (c.size() <= 4 || cells_[i] == c)) return static_cast<int>(i);
-    return -1;
-  }
+  constexpr const std::uint64_t* keys() const { return keys_.data(); }
+  constexpr const std::string_view* cells() const { return cells_.data(); }
 
+ private:
   std::array<std::string_view, N> cells_;
   std::array<std::uint64_t, N> keys_;
 };
+
+// A cell_list of any size, for rows that each name a table.
+class cell_set {
+ public:
+  template <std::size_t N>
+  constexpr cell_set(const cell_list<N>& list)
+      : keys_(list.keys()), cells_(list.cells()), size_(N) {}  // NOLINT
+
+  int index(const char_cell& c) const { return find_cell(keys_, cells_, size_, cell_key(c), c.view()); }
+  bool contains(const char_cell& c) const { return index(c) >= 0; }
+  constexpr operator cell_table() const { return {cells_, size_}; }  // NOLINT
+
+ private:
+  const std::uint64_t* keys_;
+  const std::string_view* cells_;
+  std::size_t size_;
+};
+inline bool in_cells(const char_cell& cell, const cell_set& table) { return table.contains(cell); }
 
 // Row i is ASCII digit i for i < 10, full-width digit i - 10 otherwise. Tests for digits use
 // digit_value and is_digit_cell, which need no table.
@@ -161,6 +186,14 @@ inline bool is_digit_cell(const char_cell& cell) { return digit_value(cell) >= 0
 inline bool is_latin_letter(std::string_view cell) {
   const char c = ascii_form(cell);
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The capital of a Latin letter cell (ASCII or full-width), or 0 for any other character.
+inline char latin_capital(std::string_view cell) {
+  const char c = ascii_form(cell);
+  if (c >= 'A' && c <= 'Z') return c;
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  return 0;
 }
 
 // A character that may belong to a number inside text: a digit, a decimal point or a comma.

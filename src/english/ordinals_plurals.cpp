@@ -13,21 +13,13 @@ namespace tnrules {
 
 namespace {
 
-// The capital of a Latin letter cell (ASCII or full-width), or 0 for any other character.
-char latin_capital(std::string_view c) {
-  const char ch = ascii_form(c);
-  if (ch >= 'A' && ch <= 'Z') return ch;
-  if (ch >= 'a' && ch <= 'z') return static_cast<char>(ch - 'a' + 'A');
-  return 0;
-}
-
 bool ends_with(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
 // Words that end in O but take "es", and words that end in F but keep it.
-constexpr std::array<std::string_view, 4> plural_es_words = {"TOMATO", "POTATO", "HERO", "ECHO"};
-constexpr std::array<std::string_view, 4> plural_keep_f_words = {"BELIEF", "CHIEF", "CLIFF", "ROOF"};
+constexpr cell_list<4> plural_es_words = {"TOMATO", "POTATO", "HERO", "ECHO"};
+constexpr cell_list<4> plural_keep_f_words = {"BELIEF", "CHIEF", "CLIFF", "ROOF"};
 
 // Drops the last `n` characters of `s` (fewer when it is shorter).
 void drop_last_chars(text_buffer& s, int n) {

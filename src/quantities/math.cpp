@@ -36,12 +36,12 @@ constexpr std::string_view division_sign = "÷";
 
 // An operator sign of an arithmetic expression and its words.
 struct operator_words {
-  cell_table signs;
+  cell_set signs;
   std::string_view zh;
   std::string_view en;
 };
 
-constexpr std::array<std::string_view, 1> division_cells = {division_sign};
+constexpr cell_list<1> division_cells = {division_sign};
 
 constexpr std::array<operator_words, 5> expression_operators = {{
     {plus_cells, "加", "plus "},

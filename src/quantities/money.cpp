@@ -22,6 +22,13 @@ constexpr std::array<std::string_view, 22> currency_symbols = {
     "₱", "៛", "₹", "₨", "₦", "₵", "₡", "ლ", "ރ", "ரூ", "৳"};
 // clang-format on
 
+// The bytes that start a currency symbol.
+constexpr std::array<bool, 256> symbol_lead_bytes = [] {
+  std::array<bool, 256> leads{};
+  for (std::string_view s : currency_symbols) leads[static_cast<unsigned char>(s[0])] = true;
+  return leads;
+}();
+
 struct currency_code {
   std::string_view code;
   std::string_view zh;
@@ -89,33 +96,44 @@ namespace {
 // The parts of one amount, as found in the piece.
 struct money_parts {
   std::string_view symbol;        // the currency symbol, empty without one
+  std::size_t symbol_row = 0;     // its row in currency_symbols
   basic_scratch_text<32> code;    // the piece's Latin letters, upper-case ASCII (NT, US, ...)
   std::string_view number;        // from the first digit to the last one, as written
   basic_scratch_text<64> digits;  // the number's digits, ASCII
 };
 
 void parse_money(std::string_view piece, money_parts& m) {
-  // Symbol: the leftmost position where an entry starts, then the lowest index.
+  // One walk finds the symbol (the leftmost position where an entry starts, then the lowest
+  // index; most characters start none, which their first byte tells) and the letters' capitals.
   char_cell c;
-  for (std::size_t i = 0, at = 0; m.symbol.empty() && utf8_take_char(piece, i, c); at = i) {
-    for (std::string_view s : currency_symbols)
-      if (piece.substr(at, s.size()) == s) {
-        m.symbol = s;
+  for (std::size_t i = 0, at = 0; utf8_take_char(piece, i, c); at = i) {
+    if (const char cap = latin_capital(c.view())) m.code.push_back(cap);
+    if (!m.symbol.empty() || !symbol_lead_bytes[static_cast<unsigned char>(c.bytes[0])]) continue;
+    for (std::size_t row = 0; row < currency_symbols.size(); ++row) {
+      if (piece.substr(at, currency_symbols[row].size()) == currency_symbols[row]) {
+        m.symbol = currency_symbols[row];
+        m.symbol_row = row;
         break;
       }
+    }
   }
-  // The capitals of the piece's Latin letters, as keep_letters_upper writes them.
-  keep_letters_upper(piece, m.code);
   m.number = money_number(piece);
   keep_digits(m.number, m.digits);
 }
 
-// The currency a symbol names, or null (the dollar and yen signs name none).
-const currency_word* currency_of_symbol(std::string_view symbol) {
-  if (symbol.empty()) return nullptr;
-  for (const currency_word& w : currency_words)
-    if (w.symbol == symbol) return &w;
-  return nullptr;
+// The symbols from "￡" on name a currency, in the order of currency_words; the dollar and yen
+// signs before them name none.
+constexpr std::size_t first_named_symbol = currency_symbols.size() - currency_words.size();
+static_assert([] {
+  for (std::size_t k = 0; k < currency_words.size(); ++k)
+    if (currency_words[k].symbol != currency_symbols[first_named_symbol + k]) return false;
+  return true;
+}());
+
+// The currency the piece's symbol names, or null.
+const currency_word* currency_of_symbol(const money_parts& m) {
+  if (m.symbol.empty() || m.symbol_row < first_named_symbol) return nullptr;
+  return &currency_words[m.symbol_row - first_named_symbol];
 }
 
 // The currency a letter code names, or null.
@@ -169,7 +187,7 @@ void read_money_amount(std::string_view piece, Out out, int variant) {
   piece = until_nul(piece);
   money_parts m;
   parse_money(piece, m);
-  const currency_word* word = currency_of_symbol(m.symbol);
+  const currency_word* word = currency_of_symbol(m);
   if (variant == 1)
     write_money_zh(piece, m, word, out);
   else

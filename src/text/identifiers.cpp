@@ -14,9 +14,9 @@ namespace tnrules {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> letter_o_cells = {"o", "O", "Ｏ", "ｏ"};
+constexpr cell_list<4> letter_o_cells = {"o", "O", "Ｏ", "ｏ"};
 // 〇 and ○ stand for zero; 零 is a word, not a digit character, and is left as it is.
-constexpr std::array<std::string_view, 2> zh_zero_cells = {"〇", "○"};
+constexpr cell_list<2> zh_zero_cells = {"〇", "○"};
 
 // Start of the first digit character, or npos.
 std::size_t first_digit(std::string_view in) {

@@ -12,7 +12,7 @@ namespace tnrules {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> page_letter_cells = {"P", "p", "Ｐ", "ｐ"};
+constexpr cell_list<4> page_letter_cells = {"P", "p", "Ｐ", "ｐ"};
 
 }  // namespace
 

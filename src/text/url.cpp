@@ -15,7 +15,7 @@ namespace tnrules {
 namespace {
 
 struct url_symbol {
-  cell_table cells;
+  cell_set cells;
   std::string_view words;
 };
 
