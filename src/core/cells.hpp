@@ -94,6 +94,72 @@ class cell_set {
 };
 inline bool in_cells(const char_cell& cell, const cell_set& table) { return table.contains(cell); }
 
+// One lookup for several tables: the value of the first row whose table holds the cell, or
+// `none`. ASCII cells are found by their byte, others by key in sorted order; every cell of the
+// rows has at most four bytes, and at most `Capacity` of them have more than one.
+template <typename V, std::size_t Capacity>
+class cell_map {
+ public:
+  struct row {
+    cell_set cells;
+    V value;
+  };
+  template <std::size_t Rows>
+  constexpr cell_map(const std::array<row, Rows>& rows, V none) : none_(none) {
+    ascii_.fill(none);
+    for (const row& r : rows) {
+      for (std::string_view cell : cell_table(r.cells)) {
+        if (cell.size() == 1) {
+          V& slot = ascii_[static_cast<unsigned char>(cell[0])];
+          if (slot == none) slot = r.value;
+          continue;
+        }
+        if (cell.empty() || cell.size() > 4) throw "a cell_map holds cells of one to four bytes";
+        const std::uint64_t key = cell_key(cell);
+        std::size_t at = 0;
+        while (at < size_ && keys_[at] < key) ++at;
+        if (at < size_ && keys_[at] == key) continue;  // an earlier row has it
+        if (size_ == Capacity) throw "a cell_map's capacity is too small";
+        for (std::size_t k = size_; k > at; --k) {
+          keys_[k] = keys_[k - 1];
+          values_[k] = values_[k - 1];
+        }
+        keys_[at] = key;
+        values_[at] = r.value;
+        ++size_;
+      }
+    }
+  }
+
+  V operator()(const char_cell& c) const {
+    if (c.len == 1) return c.bytes[0] & 0x80 ? none_ : ascii_[static_cast<unsigned char>(c.bytes[0])];
+    return c.len <= 4 ? find(cell_key(c)) : none_;
+  }
+  V operator()(std::string_view c) const {
+    if (c.size() == 1) return c[0] & 0x80 ? none_ : ascii_[static_cast<unsigned char>(c[0])];
+    return !c.empty() && c.size() <= 4 ? find(cell_key(c)) : none_;
+  }
+
+ private:
+  V find(std::uint64_t key) const {
+    std::size_t lo = 0, hi = size_;
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (keys_[mid] < key)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo < size_ && keys_[lo] == key ? values_[lo] : none_;
+  }
+
+  std::array<V, 128> ascii_{};
+  std::array<std::uint64_t, Capacity> keys_{};
+  std::array<V, Capacity> values_{};
+  std::size_t size_ = 0;
+  V none_;
+};
+
 // Row i is ASCII digit i for i < 10, full-width digit i - 10 otherwise. Tests for digits use
 // digit_value and is_digit_cell, which need no table.
 // clang-format off

@@ -2,7 +2,6 @@
 
 #include "convert.hpp"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -45,77 +44,29 @@ void keep_digits(std::string_view text, Out out) {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> apostrophe_cells = {"'", "\u2019"};
-constexpr std::array<std::string_view, 1> fullwidth_dollar_cells = {"\uFF04"};
+constexpr cell_list<2> apostrophe_cells = {"'", "\u2019"};
+constexpr cell_list<1> fullwidth_dollar_cells = {"\uFF04"};
 
-// The punctuation classes that fold to one ASCII character. Spaces are folded apart, since a
-// run of them folds to a single one.
-struct ascii_fold_row {
-  cell_table cells;
-  char ascii;
-};
+// The punctuation classes that fold to one ASCII character; a cell in two classes folds as the
+// first of them says. Spaces are folded apart, since a run of them folds to a single one.
+using fold_row = cell_map<char, 64>::row;
 // clang-format off
-constexpr std::array<ascii_fold_row, 16> ascii_folds = {{
+constexpr cell_map<char, 64> ascii_folds(std::array<fold_row, 16>{{
     {question_mark_cells, '?'},  {decimal_point_cells, '.'}, {dash_cells, '-'},
     {slash_cells, '/'},          {hash_cells, '#'},          {colon_cells, ':'},
     {plus_cells, '+'},           {tilde_cells, '~'},         {apostrophe_cells, '\''},
     {ampersand_cells, '&'},      {equals_cells, '='},        {underscore_cells, '_'},
     {at_sign_cells, '@'},        {open_bracket_cells, '('},  {close_bracket_cells, ')'},
     {fullwidth_dollar_cells, '$'},
-}};
+}}, '\0');
 // clang-format on
-
-// The rows as one lookup: a byte table for ASCII cells, and the longer cells by key in sorted
-// order. A cell in two rows folds as the first of them says.
-struct fold_lookup {
-  std::array<char, 128> ascii{};
-  std::array<std::uint64_t, 64> keys{};
-  std::array<char, 64> folds{};
-  std::size_t size = 0;
-};
-
-constexpr fold_lookup make_fold_lookup() {
-  fold_lookup f;
-  for (const ascii_fold_row& row : ascii_folds) {
-    for (std::string_view cell : row.cells) {
-      if (cell.size() == 1) {
-        char& slot = f.ascii[static_cast<unsigned char>(cell[0])];
-        if (slot == '\0') slot = row.ascii;
-        continue;
-      }
-      const std::uint64_t key = cell_key(cell);
-      std::size_t at = 0;
-      while (at < f.size && f.keys[at] < key) ++at;
-      if (at < f.size && f.keys[at] == key) continue;  // an earlier row has it
-      for (std::size_t k = f.size; k > at; --k) {
-        f.keys[k] = f.keys[k - 1];
-        f.folds[k] = f.folds[k - 1];
-      }
-      f.keys[at] = key;
-      f.folds[at] = row.ascii;
-      ++f.size;
-    }
-  }
-  return f;
-}
-
-constexpr fold_lookup fold_table = make_fold_lookup();
 
 }  // namespace
 
 char ascii_fold(std::string_view cell) {
   const char c = ascii_form(cell);
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return c;
-  if (cell.size() == 1) {
-    const auto b = static_cast<unsigned char>(cell[0]);
-    return b < 0x80 ? fold_table.ascii[b] : '\0';
-  }
-  if (cell.size() > 4) return '\0';  // every row's cells are shorter
-  const std::uint64_t key = cell_key(cell);
-  const auto* end = fold_table.keys.begin() + fold_table.size;
-  const auto* at = std::lower_bound(fold_table.keys.begin(), end, key);
-  return at != end && *at == key ? fold_table.folds[static_cast<std::size_t>(at - fold_table.keys.begin())]
-                                 : '\0';
+  return ascii_folds(cell);
 }
 
 void fold_number_chars(std::string_view text, Out out) {
@@ -154,13 +105,19 @@ namespace {
 // Moves the characters that are not spaces to the front of the text; returns how many bytes they
 // take. Each is written no later than where it was read.
 std::size_t compact_spaces(char* text, std::size_t size) {
-  std::string_view view(text, size);
+  const std::string_view view(text, size);
   std::size_t kept = 0;
   char_cell c;
-  for (std::size_t i = 0; utf8_take_char(view, i, c);) {
-    if (in_cells(c, space_cells)) continue;
-    std::memmove(text + kept, c.bytes, c.len);
-    kept += c.len;
+  for (std::size_t i = 0; i < size;) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // one ASCII byte, the common case, without building a cell
+      if (b != ' ' && b != '\t') text[kept++] = static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(view, i, c)) break;  // the terminator
+    if (space_cells.contains(c)) continue;
+    for (std::size_t k = 0; k < c.len; ++k) text[kept++] = c.bytes[k];
   }
   return kept;
 }
@@ -171,7 +128,55 @@ void strip_spaces(std::string& text) { text.resize(compact_spaces(text.data(), t
 
 void strip_spaces(text_buffer& text) { text.resize(compact_spaces(text.data(), text.size())); }
 
+namespace {
+
+// Rounds a double to float as the hardware does, without the undefined conversion of an
+// out-of-range double: values up to half a step above the largest float round down to it.
+float round_to_float(double value) {
+  constexpr double max = std::numeric_limits<float>::max();
+  constexpr double half_step = 0x1p103;  // half the spacing of floats at the top of the range
+  if (value >= max + half_step) return std::numeric_limits<float>::infinity();
+  if (value > max) return std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+// The value of a short decimal read in one walk: its digits as an integer below 2^53 and at most
+// 22 of them after the point, so that one correctly rounded division gives exactly what
+// std::from_chars gives. False when the number is beyond that (the caller reads it in full).
+bool parse_short_decimal(std::string_view text, float& result) {
+  constexpr std::uint64_t exact_limit = std::uint64_t{1} << 53;
+  constexpr std::size_t most_fraction_digits = 22;
+  std::uint64_t mantissa = 0;
+  std::size_t fraction_digits = 0;
+  bool digits = false, point = false;
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+    if (const int d = digit_value(c); d >= 0) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+      if (mantissa >= exact_limit) return false;
+      digits = true;
+      fraction_digits += point;
+    } else if (decimal_point_cells.contains(c)) {
+      if (point) break;  // a second point ends the number
+      point = true;
+    }
+  }
+  if (fraction_digits > most_fraction_digits) return false;
+  if (!digits) {
+    result = 0.0f;  // no number at all
+    return true;
+  }
+  constexpr std::array<double, most_fraction_digits + 1> powers = {
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  result = round_to_float(static_cast<double>(mantissa) / powers[fraction_digits]);
+  return true;
+}
+
+}  // namespace
+
 float parse_decimal_value(std::string_view text) {
+  if (float v; parse_short_decimal(text, v)) return v;
   basic_scratch_text<64> s;
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);) {
@@ -192,13 +197,7 @@ float parse_decimal_value(std::string_view text) {
     return whole.find_first_not_of('0') == std::string_view::npos ? 0.0f
                                                                   : std::numeric_limits<float>::infinity();
   }
-  // Round to float as the hardware does, without the undefined conversion of an out-of-range
-  // double: values up to half a step above the largest float round down to it.
-  constexpr double max = std::numeric_limits<float>::max();
-  constexpr double half_step = 0x1p103;  // half the spacing of floats at the top of the range
-  if (value >= max + half_step) return std::numeric_limits<float>::infinity();
-  if (value > max) return std::numeric_limits<float>::max();
-  return static_cast<float>(value);
+  return round_to_float(value);
 }
 
 std::int32_t parse_int32(std::string_view text) {

@@ -1,5 +1,6 @@
 // Arithmetic signs and mathematical symbols spoken as words.
 #include <array>
+#include <cstdint>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
@@ -51,55 +52,64 @@ constexpr std::array<operator_words, 5> expression_operators = {{
     {equals_cells, "等於", "equal "},
 }};
 
-const operator_words* find_operator(const char_cell& c) {
-  for (const operator_words& op : expression_operators)
-    if (in_cells(c, op.signs)) return &op;
-  return nullptr;
-}
+// What a character of an expression is: the row of its operator, a slash, or neither.
+constexpr std::uint8_t slash_sign = expression_operators.size();
+constexpr std::uint8_t no_sign = 0xFF;
+using sign_row = cell_map<std::uint8_t, 24>::row;
+constexpr cell_map<std::uint8_t, 24> expression_signs(std::array<sign_row, 6>{{{plus_cells, 0},
+                                                                               {dash_cells, 1},
+                                                                               {times_cells, 2},
+                                                                               {division_cells, 3},
+                                                                               {equals_cells, 4},
+                                                                               {slash_cells, slash_sign}}},
+                                                      no_sign);
 
 }  // namespace
 
 void CMFSFW(std::string_view in, Out out, int variant) {
   const bool zh = variant == 1;
-  scratch_text text(until_nul(in));
-  strip_spaces(text);
-  scratch_text operand, denominator;
-  auto flush = [&] {
-    N2SWND(operand, out.end(), variant);
-    operand.clear();
+  scratch_text stripped(until_nul(in));
+  strip_spaces(stripped);
+  const std::string_view text = stripped.view();
+  // An operand runs from the character after the last sign or ideograph; the numbers reader
+  // writes nothing for an empty one.
+  std::size_t operand_start = 0;
+  const auto read = [&](std::string_view number) {
+    if (!number.empty()) N2SWND(number, out.end(), variant);
   };
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    if (const operator_words* op = find_operator(c)) {
-      flush();
-      out.append(zh ? op->zh : op->en);
-    } else if (in_cells(c, slash_cells)) {
+    const std::size_t at = i - c.len;
+    const std::string_view operand = text.substr(operand_start, at - operand_start);
+    const std::uint8_t sign = expression_signs(c);
+    if (sign < slash_sign) {
+      read(operand);
+      const operator_words& op = expression_operators[sign];
+      out.append(zh ? op.zh : op.en);
+      operand_start = i;
+    } else if (sign == slash_sign) {
       // The denominator runs over the digits, commas and points after the slash.
+      const std::size_t denominator_start = i;
       char_cell d;
-      std::size_t j = i;
-      while (utf8_take_char(text, j, d) && is_number_cell(d)) {
-        denominator.append(d.view());
-        i = j;
-      }
+      for (std::size_t j = i; utf8_take_char(text, j, d) && is_number_cell(d);) i = j;
+      const std::string_view denominator = text.substr(denominator_start, i - denominator_start);
       if (zh) {
-        N2SWND(denominator, out.end(), variant);
+        read(denominator);
         out.append("分之");
-        N2SWND(operand, out.end(), variant);
+        read(operand);
       } else {
-        N2SWND(operand, out.end(), variant);
+        read(operand);
         out.append("over ");
-        N2SWND(denominator, out.end(), variant);
+        read(denominator);
       }
-      operand.clear();
-      denominator.clear();
+      operand_start = i;
     } else if (is_cjk_char(c.view())) {
-      flush();
+      read(operand);
       out.append(c.view());
-    } else {
-      operand.append(c.view());
+      operand_start = i;
     }
   }
-  flush();
+  read(text.substr(operand_start));
 }
 
 void GFGCAS(std::string_view in, Out out, int /*variant*/) {

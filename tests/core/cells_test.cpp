@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -185,6 +187,37 @@ TEST(Conversions, ParseDecimalValue) {
             std::numeric_limits<float>::max());
   EXPECT_EQ(parse_decimal_value("340282356779733661637539395458142568448"),
             std::numeric_limits<float>::infinity());
+}
+
+// The short path (one division) gives exactly what std::from_chars gives, on numbers of every
+// length around its limits: 2^53, 22 digits after the point, points at every place.
+TEST(Conversions, ParseDecimalValueAgreesWithFromChars) {
+  const auto reference = [](std::string_view text) {
+    std::string s;
+    for (char ch : text)
+      if ((ch >= '0' && ch <= '9') || ch == '.') s.push_back(ch);
+    double v = 0.0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    (void)ptr;
+    return ec == std::errc() ? static_cast<float>(v) : 0.0f;
+  };
+  std::uint64_t state = 12345;
+  const auto next = [&state] {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<unsigned>(state >> 33);
+  };
+  for (int k = 0; k < 20000; ++k) {
+    const std::size_t length = 1 + next() % 26;
+    std::string text;
+    for (std::size_t j = 0; j < length; ++j) text.push_back(static_cast<char>('0' + next() % 10));
+    if (next() % 4 != 0) text.insert(next() % (length + 1), ".");
+    if (next() % 8 == 0) text.insert(next() % (text.size() + 1), ".");
+    EXPECT_EQ(parse_decimal_value(text), reference(text)) << text;
+  }
+  for (std::string_view text : {"9007199254740991", "9007199254740992", "9007199254740993", "0.1", "0.3",
+                                "123456789012345.6", "1.0000000000000000000001", "0.00000000000000000000001",
+                                "16777217", "3.4028235e38", ".", "..", "..5", "5..3"})
+    EXPECT_EQ(parse_decimal_value(text), reference(text)) << text;
 }
 
 TEST(Conversions, ParseDecimalValueIgnoresTheLocale) {
