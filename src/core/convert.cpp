@@ -115,6 +115,17 @@ std::size_t compact_spaces(char* text, std::size_t size) {
       ++i;
       continue;
     }
+    if (b >= 0xE0 && b < 0xF0 && i + 2 < size && text[i + 1] != '\0' && text[i + 2] != '\0') {
+      // Three bytes, as a forward step takes them: a space only if it is U+3000.
+      const bool ideographic_space = b == 0xE3 && text[i + 1] == '\x80' && text[i + 2] == '\x80';
+      if (!ideographic_space) {
+        text[kept++] = text[i];
+        text[kept++] = text[i + 1];
+        text[kept++] = text[i + 2];
+      }
+      i += 3;
+      continue;
+    }
     if (!utf8_take_char(view, i, c)) break;  // the terminator
     if (space_cells.contains(c)) continue;
     for (std::size_t k = 0; k < c.len; ++k) text[kept++] = c.bytes[k];

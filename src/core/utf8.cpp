@@ -29,12 +29,7 @@ inline int lead_width(unsigned char b) {
 
 }  // namespace
 
-std::size_t c_length(std::string_view text) {
-  std::size_t n = text.find('\0');
-  return n == std::string_view::npos ? text.size() : n;
-}
-
-int utf8_retreat(std::string_view text, std::size_t& index) {
+int utf8_retreat_slow(std::string_view text, std::size_t& index) {
   if (index == 0) return 0;
   // The byte at index - k must be a lead of a k-byte character; positions before 0 never match.
   static constexpr unsigned char lo[7] = {0, 0x01, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,13 +55,37 @@ inline bool utf8_take_char(std::string_view text, std::size_t& index, char_cell&
 
 // Backward step: moves `index` back to the lead byte of the character ending before it and
 // returns how many bytes it moved (0 at index 0). No lead byte within reach is fatal.
-int utf8_retreat(std::string_view text, std::size_t& index);
+int utf8_retreat_slow(std::string_view text, std::size_t& index);  // the general search
+inline int utf8_retreat(std::string_view text, std::size_t& index) {
+  // Over one ASCII byte (not NUL), the common case, without the general search.
+  if (index != 0 && index <= text.size() && static_cast<unsigned char>(text[index - 1]) - 1u < 0x7Fu) {
+    --index;
+    return 1;
+  }
+  return utf8_retreat_slow(text, index);
+}
 
 // Number of characters up to the terminator. An invalid lead byte is fatal.
 std::size_t utf8_char_count(std::string_view text);
 
 // Byte length up to the terminator (the C string length of the text).
-std::size_t c_length(std::string_view text);
+inline std::size_t c_length(std::string_view text) {
+  // Rules measure their spans at every level: eight bytes at a time, for texts of a few dozen
+  // bytes, costs less than the call to memchr.
+  if (text.size() > 64) {
+    const void* nul = std::memchr(text.data(), 0, text.size());
+    return nul == nullptr ? text.size()
+                          : static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+  }
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, text.data() + i, sizeof v);
+    if (((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0) break;  // a zero byte
+  }
+  while (i < text.size() && text[i] != '\0') ++i;
+  return i;
+}
 
 // The text up to its terminator.
 inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }

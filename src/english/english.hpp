@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "../core/out.hpp"
+#include "../core/utf8.hpp"
 
 namespace tnrules {
 
@@ -28,6 +29,12 @@ struct roman_row {
 };
 // U+2160 to U+217F in code-point order.
 extern const std::array<roman_row, 32> roman_numeral_cells;
+// The row of roman_numeral_cells that is the character, or -1: U+2160 to U+217F are E2 85 A0 to
+// E2 85 BF.
+inline int roman_numeral_row(const char_cell& c) {
+  const auto b = [&](std::size_t i) { return static_cast<int>(static_cast<unsigned char>(c.bytes[i])); };
+  return c.len == 3 && b(0) == 0xE2 && b(1) == 0x85 && b(2) >= 0xA0 && b(2) <= 0xBF ? b(2) - 0xA0 : -1;
+}
 
 // Value of a numeral of upper-case ASCII letters, saturating at the 32-bit limit.
 std::int32_t roman_value(std::string_view letters);

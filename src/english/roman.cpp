@@ -92,11 +92,8 @@ void roman_to_decimal(std::string_view text, Out out) {
     spelled.reserve(4 * count + 1);
     char_cell c;
     for (std::size_t j = 0; utf8_take_char(text, j, c);)
-      for (const roman_row& row : roman_numeral_cells)
-        if (row.numeral == c.view()) {
-          spelled.append(row.letters);
-          break;
-        }
+      if (const int row = roman_numeral_row(c); row >= 0)
+        spelled.append(roman_numeral_cells[static_cast<std::size_t>(row)].letters);
     keep_letters_upper(spelled, letters);
   }
   char buf[16];

@@ -39,14 +39,9 @@ void HICTU8(std::string_view in, Out out, int /*variant*/) {
 void RACTEA(std::string_view in, Out out, int /*variant*/) {
   out.clear();
   char_cell c;
-  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
-    for (const roman_row& row : roman_numeral_cells) {
-      if (c == row.numeral) {
-        out.append(row.letters);
-        break;
-      }
-    }
-  }
+  for (std::size_t i = 0; utf8_take_char(in, i, c);)
+    if (const int row = roman_numeral_row(c); row >= 0)
+      out.append(roman_numeral_cells[static_cast<std::size_t>(row)].letters);
 }
 
 void CMNTSW(std::string_view in, Out out, int /*variant*/) {

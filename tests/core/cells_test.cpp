@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/convert.hpp"
+#include "core/scratch.hpp"
 #include "core/utf8.hpp"
 
 using namespace tnrules;
@@ -131,6 +132,25 @@ TEST(Filters, StripSpaces) {
   std::string s = "1 2\u30003\t";
   strip_spaces(s);
   EXPECT_EQ(s, "123");
+  // In place, over characters of every width, cut-short ones and a terminator.
+  const struct {
+    std::string_view in, out;
+  } cases[] = {{"中 文\u3000\u3000字 ", "中文字"},
+               {"\xE3\x80", "\xE3\x80"},
+               {"a\xE3\x80\x81 b",
+                "a\xE3\x80\x81"
+                "b"},
+               {"😀 \xFF\x80 x", "😀\xFF\x80x"},
+               {std::string_view("1 2\0 3", 6), "12"},
+               {"\xE3\x80\x80", ""}};
+  for (const auto& c : cases) {
+    scratch_text t(c.in);
+    strip_spaces(t);
+    EXPECT_EQ(t.view(), c.out) << c.in;
+    std::string u(c.in);
+    strip_spaces(u);
+    EXPECT_EQ(u, c.out) << c.in;
+  }
 }
 
 TEST(Tests, CharacterClasses) {

@@ -58,6 +58,24 @@ TEST(RomanNumeralCells, MapTheUnicodeNumeralsInCodePointOrder) {
   }
 }
 
+TEST(RomanNumeralCells, RowOfACharacterFollowsTheTable) {
+  for (char32_t cp = U'\u2150'; cp < U'\u2190'; ++cp) {
+    std::string numeral;
+    tnrules::append_utf8(numeral, cp);
+    tnrules::char_cell c;
+    std::size_t i = 0;
+    tnrules::utf8_take_char(numeral, i, c);
+    int want = -1;
+    for (std::size_t r = 0; r < tnrules::roman_numeral_cells.size(); ++r)
+      if (tnrules::roman_numeral_cells[r].numeral == numeral) want = static_cast<int>(r);
+    EXPECT_EQ(tnrules::roman_numeral_row(c), want) << static_cast<unsigned>(cp);
+  }
+  tnrules::char_cell x;
+  std::size_t i = 0;
+  tnrules::utf8_take_char("X", i, x);
+  EXPECT_EQ(tnrules::roman_numeral_row(x), -1);
+}
+
 TEST(RomanValue, ScansGreedilyWithoutValidating) {
   struct row {
     const char* letters;
