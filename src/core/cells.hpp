@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -93,6 +94,16 @@ class cell_set {
   std::size_t size_;
 };
 inline bool in_cells(const char_cell& cell, const cell_set& table) { return table.contains(cell); }
+
+// Whether no cell is in two of the tables (so that one lookup can stand for testing each).
+constexpr bool disjoint_tables(std::initializer_list<cell_table> tables) {
+  for (const cell_table* t = tables.begin(); t != tables.end(); ++t)
+    for (const cell_table* u = t + 1; u != tables.end(); ++u)
+      for (std::string_view a : *t)
+        for (std::string_view b : *u)
+          if (a == b) return false;
+  return true;
+}
 
 // One lookup for several tables: the value of the first row whose table holds the cell, or
 // `none`. ASCII cells are found by their byte, others by key in sorted order; every cell of the

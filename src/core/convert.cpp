@@ -71,10 +71,19 @@ char ascii_fold(std::string_view cell) {
 
 void fold_number_chars(std::string_view text, Out out) {
   out.clear();
+  const auto kept = [](char a) {
+    return (a >= '0' && a <= '9') || a == '.' || a == '/' || a == '-' || a == '~';
+  };
   char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    const char a = ascii_fold(c.view());
-    if ((a >= '0' && a <= '9') || a == '.' || a == '/' || a == '-' || a == '~') out.push_back(a);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // an ASCII character folds to itself or to a character not kept
+      if (kept(static_cast<char>(b))) out.push_back(static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(text, i, c)) break;  // the terminator
+    if (const char a = ascii_fold(c.view()); kept(a)) out.push_back(a);
   }
 }
 

@@ -1,6 +1,6 @@
 // Calendar dates written with digits and separators (DTDYMD, DMYTSF, YMTSFW) and the readers
 // the other date rules share.
-#include <string>
+#include <cstdint>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
@@ -42,6 +42,20 @@ date_fields fold_and_split(std::string_view text, bool tilde_separates, text_buf
   fold_number_chars(text, folded);
   return split_fields(folded, tilde_separates);
 }
+
+// The marks that end or count towards the end of DTDYMD's first date; no cell is in two of the
+// tables.
+enum class date_mark : std::uint8_t { none, dash, point, slash, tilde, open_bracket };
+using date_mark_row = cell_map<date_mark, 32>::row;
+constexpr cell_map<date_mark, 32> date_marks(
+    std::array<date_mark_row, 5>{{{dash_cells, date_mark::dash},
+                                  {decimal_point_cells, date_mark::point},
+                                  {slash_cells, date_mark::slash},
+                                  {tilde_cells, date_mark::tilde},
+                                  {open_bracket_cells, date_mark::open_bracket}}},
+    date_mark::none);
+static_assert(disjoint_tables({dash_cells, decimal_point_cells, slash_cells, tilde_cells,
+                               open_bracket_cells}));
 
 }  // namespace
 
@@ -168,12 +182,13 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   char_cell c, stop;
   while (utf8_take_char(in, i, c)) {
     if (is_digit_cell(c)) continue;  // a digit changes no counter, so it never ends the date
-    if (in_cells(c, dash_cells)) ++dashes;
-    if (in_cells(c, decimal_point_cells)) ++points;
-    if (in_cells(c, slash_cells)) ++slashes;
-    bool ends = in_cells(c, tilde_cells) || dashes == 3 || (dashes == 1 && (points == 2 || slashes == 2)) ||
-                (is_cjk_char(c.view()) && (points == 2 || slashes == 2 || dashes == 2)) ||
-                is_open_bracket(c.view());
+    const date_mark mark = date_marks(c);
+    dashes += mark == date_mark::dash;
+    points += mark == date_mark::point;
+    slashes += mark == date_mark::slash;
+    bool ends = mark == date_mark::tilde || dashes == 3 || (dashes == 1 && (points == 2 || slashes == 2)) ||
+                ((points == 2 || slashes == 2 || dashes == 2) && is_cjk_char(c.view())) ||
+                mark == date_mark::open_bracket;
     if (ends) {
       stop = c;
       first_end = i - c.len;
