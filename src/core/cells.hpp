@@ -53,6 +53,10 @@ class cell_list {
   constexpr cell_list(S... cells)
       : cells_{std::string_view(cells)...}, keys_{cell_key(std::string_view(cells))...} {
     static_assert(sizeof...(S) == N);
+    for (std::string_view c : cells_)
+      if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80)
+        ascii_[static_cast<unsigned char>(c[0]) / 64] |= std::uint64_t{1}
+                                                         << (static_cast<unsigned char>(c[0]) % 64);
   }
 
   constexpr std::size_t size() const { return N; }
@@ -71,11 +75,45 @@ class cell_list {
 
   constexpr const std::uint64_t* keys() const { return keys_.data(); }
   constexpr const std::string_view* cells() const { return cells_.data(); }
+  // Whether the one-byte character `b` (below 0x80) is a cell of the table.
+  constexpr bool has_ascii(unsigned char b) const { return (ascii_[b / 64] >> (b % 64)) & 1; }
 
  private:
   std::array<std::string_view, N> cells_;
   std::array<std::uint64_t, N> keys_;
+  std::uint64_t ascii_[2] = {};
 };
+
+// Where the first character of the table starts in the text at or after `from` (which starts a
+// character), and in `after` where it ends: what a walk of forward steps finds, with ASCII
+// passed over byte by byte. At the terminator when there is none (`after` too).
+template <std::size_t N>
+std::size_t find_cell(std::string_view text, std::size_t from, const cell_list<N>& table,
+                      std::size_t& after) {
+  char_cell c;
+  for (std::size_t i = from; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {
+      if (table.has_ascii(b)) {
+        after = i + 1;
+        return i;
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t at = i;
+    if (!utf8_take_char(text, i, c)) {
+      after = at;
+      return at;
+    }
+    if (table.contains(c)) {
+      after = i;
+      return at;
+    }
+  }
+  after = text.size();
+  return text.size();
+}
 
 // A cell_list of any size, for rows that each name a table.
 class cell_set {

@@ -37,16 +37,10 @@ void take_digit_run(std::string_view in, std::size_t& i, text_buffer& digits) {
 // The piece of the text from `from` to the next dash (or the end); `from` moves past the dash,
 // or to npos after the last piece.
 std::string_view next_dash_piece(std::string_view in, std::size_t& from) {
-  char_cell c;
-  for (std::size_t i = from; utf8_take_char(in, i, c);) {
-    if (in_cells(c, dash_cells)) {
-      const std::string_view piece = in.substr(from, i - c.len - from);
-      from = i;
-      return piece;
-    }
-  }
-  const std::string_view piece = in.substr(from);
-  from = std::string_view::npos;
+  std::size_t after;
+  const std::size_t dash = find_cell(in, from, dash_cells, after);
+  const std::string_view piece = in.substr(from, dash - from);
+  from = after != dash ? after : std::string_view::npos;
   return piece;
 }
 

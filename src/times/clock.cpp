@@ -44,13 +44,8 @@ void read_clock_field(std::string_view text, Out out) {
 void HMTSFW(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
   char_cell c;
-  std::size_t i = 0, colon = npos;
-  while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, colon_cells)) {
-      colon = i - c.len;
-      break;
-    }
-  }
+  std::size_t i = 0, colon = find_cell(in, 0, colon_cells, i);
+  if (colon == in.size()) colon = npos;
 
   std::string_view minute_text = in;
   if (colon != npos) {
@@ -94,33 +89,31 @@ void THMSSF(std::string_view in, Out out, int variant) {
   }
   if (!digit) return;
 
-  std::size_t start = i - c.len, colon = npos;
-  while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, colon_cells)) {
-      colon = i - c.len;
-      break;
-    }
-  }
-  if (colon == npos) return;  // no seconds: the minutes alone are not read
+  const std::size_t start = i - c.len;
+  const std::size_t colon = find_cell(in, i, colon_cells, i);
+  if (colon == in.size()) return;  // no seconds: the minutes alone are not read
   {
     scratch_text minutes(in.substr(start, colon - start));
     minutes.append("分");
     NWMSFW(minutes, out.end(), 1);
   }
 
+  // The seconds are below 10 when at most one of their digits follows the leading zeros.
   const std::size_t seconds_start = i;
-  std::size_t seconds_end = in.size();
+  std::size_t seconds_end = in.size(), significant = 0;
   bool stopped = false;
   while (utf8_take_char(in, i, c)) {
-    if (!is_digit_cell(c)) {
+    const int d = digit_value(c);
+    if (d < 0) {
       seconds_end = i - c.len;
       utf8_retreat(in, i);
       stopped = true;
       break;
     }
+    significant += d != 0 || significant != 0;
   }
   const std::string_view seconds = in.substr(seconds_start, seconds_end - seconds_start);
-  if (field_value(seconds) < 10) {
+  if (significant <= 1) {
     NTISFW(seconds, out.end(), 1);  // digit by digit: 05 reads 零五
     out.append("秒");
   } else {

@@ -31,22 +31,19 @@ void CRTSFW(std::string_view in, Out out, int variant) {
   std::string_view minutes = in;
   std::string_view seconds;
   scratch_text diff;
-  while (utf8_take_char(in, i, c)) {
-    if (in_cells(c, colon_cells)) {
-      minutes = in.substr(0, i - c.len);
-      const std::size_t seconds_start = i;
-      std::size_t seconds_end = in.size();
-      while (utf8_take_char(in, i, c)) {
-        if (!is_digit_or_point(c)) {
-          seconds_end = i - c.len;
-          break;
-        }
+  if (const std::size_t colon = find_cell(in, 0, colon_cells, i); colon != in.size()) {
+    minutes = in.substr(0, colon);
+    const std::size_t seconds_start = i;
+    std::size_t seconds_end = in.size();
+    while (utf8_take_char(in, i, c)) {
+      if (!is_digit_or_point(c)) {
+        seconds_end = i - c.len;
+        break;
       }
-      seconds = in.substr(seconds_start, seconds_end - seconds_start);
-      while (utf8_take_char(in, i, c))
-        if (is_digit_or_point(c)) diff.append(c.view());
-      break;
     }
+    seconds = in.substr(seconds_start, seconds_end - seconds_start);
+    while (utf8_take_char(in, i, c))
+      if (is_digit_or_point(c)) diff.append(c.view());
   }
 
   if (variant == 1) {

@@ -70,6 +70,30 @@ TEST(Cells, CellListFindsCellsByKey) {
     EXPECT_EQ(cell_index(close_bracket_cells[k], close_bracket_cells), static_cast<int>(k));
 }
 
+// find_cell finds what a walk of forward steps finds, from every starting character.
+TEST(Cells, FindCellAgreesWithAWalk) {
+  const auto walk = [](std::string_view text, std::size_t from, std::size_t& after) {
+    char_cell c;
+    for (std::size_t i = from, at = from; (at = i, utf8_take_char(text, i, c));)
+      if (in_cells(c, colon_cells)) {
+        after = i;
+        return at;
+      }
+    after = c_length(text) > from ? c_length(text) : from;
+    return after;
+  };
+  for (std::string_view text :
+       std::initializer_list<std::string_view>{"12:30", "１２：３０", "a︰b﹕c", "no colon", "", "\xE4\xB8",
+                                               "x\xFF:", "中文:字", ":", std::string_view("1\0:2", 4)}) {
+    for (std::size_t from = 0; from <= c_length(text); ++from) {
+      std::size_t want_after = 0, got_after = 0;
+      const std::size_t want = walk(text, from, want_after);
+      EXPECT_EQ(find_cell(text, from, colon_cells, got_after), want) << text << " from " << from;
+      EXPECT_EQ(got_after, want_after) << text << " from " << from;
+    }
+  }
+}
+
 TEST(Cells, DigitTestsAgreeWithTheTable) {
   for (std::string_view cell :
        {"0", "9", "０", "９", "/", ":", "\xEF\xBC\x8F", "\xEF\xBC\x9A", "a", "٣", "\xEF\xBC"}) {
