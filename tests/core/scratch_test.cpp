@@ -3,11 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/out.hpp"
+#include "dates/dates.hpp"
+#include "english/english.hpp"
 #include "numbers/numbers.hpp"
+#include "quantities/quantities.hpp"
+#include "text/text.hpp"
+#include "times/times.hpp"
 #include "tnrules/rules.h"
 #include "tnrules/tnrules.hpp"
 
@@ -97,6 +105,55 @@ TEST(CallerBuffer, WritesNothingPastTheRoom) {
   }
   EXPECT_EQ(std::string(bytes.data()), "pre0123456789y");
   for (std::size_t i = 16; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], '#') << i;
+}
+
+// Every rule on the corpus spans, with text already in the buffer, into rooms far smaller than
+// the contract gives: the text moves to the arena wherever a reader writes, nothing is written
+// past the room before the end, and the reading is the one a std::string output gets.
+TEST(CallerBuffer, EveryRuleReadsTheSameInAnyRoom) {
+  using rule_fn = void (*)(std::string_view, Out, int);
+  constexpr rule_fn rules[] = {
+#define TNRULES_RULE(code, ...) &tnrules::code,
+#include "rules.def"
+#undef TNRULES_RULE
+  };
+  std::ifstream corpus(TNRULES_CORPUS);
+  ASSERT_TRUE(corpus) << TNRULES_CORPUS;
+  constexpr std::string_view held = "前文 ";
+  constexpr char guard = '\x5A';
+  std::size_t lines = 0;
+  for (std::string line; std::getline(corpus, line);) {
+    const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+    if (t1 == std::string::npos || t2 == std::string::npos) continue;
+    const rule_entry* e = tnrules_find_rule(line.substr(0, t1).c_str());
+    ASSERT_NE(e, nullptr) << line;
+    const rule_fn rule = rules[e - rule_table];
+    const int variant = std::stoi(line.substr(t1 + 1, t2 - t1 - 1));
+    const std::string span = line.substr(t2 + 1);
+    ++lines;
+    // Each run on a fresh thread, so that the date rules draw the same words.
+    std::string expected(held);
+    std::thread([&] { rule(span, Out(expected), variant); }).join();
+    for (std::size_t extra : {0u, 5u}) {
+      std::vector<char> bytes(expected.size() + held.size() + 64, guard);
+      held.copy(bytes.data(), held.size());
+      bytes[held.size()] = '\0';
+      const std::size_t room = held.size() + extra;
+      const std::vector<char> before = bytes;
+      bool intact = true;
+      std::thread([&] {
+        caller_buffer buf(bytes.data(), held.size(), room);
+        rule(span, Out(buf), variant);
+        for (std::size_t i = room; i < bytes.size(); ++i) intact = intact && bytes[i] == before[i];
+        buf.finish();
+      }).join();
+      EXPECT_TRUE(intact) << line << " wrote past a room of " << room;
+      EXPECT_EQ(std::string(bytes.data(), strnlen(bytes.data(), bytes.size())),
+                expected.substr(0, expected.find('\0')))
+          << line << " in a room of " << room;
+    }
+  }
+  EXPECT_GT(lines, 1000u);
 }
 
 TEST(CallerBuffer, KeptApartWritesOnlyAtTheEnd) {
