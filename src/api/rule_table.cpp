@@ -20,12 +20,18 @@ namespace {
 
 using rule_fn = void (*)(std::string_view, tnrules::Out, int);
 
+constexpr std::size_t size_max = std::numeric_limits<std::size_t>::max();
+
+// 32 bytes per input byte and 64, saturating.
+constexpr std::size_t contract_capacity(std::size_t input_len) {
+  return input_len > (size_max - 64) / 32 ? size_max : 32 * input_len + 64;
+}
+
 // The room a caller's buffer has for text: what it already holds and the contracted capacity,
 // less the byte of the NUL.
 std::size_t room_of(std::size_t held, std::size_t input_len) {
-  const std::size_t cap = tnrules_output_capacity(input_len);
-  return cap > std::numeric_limits<std::size_t>::max() - held ? std::numeric_limits<std::size_t>::max() - 1
-                                                              : held + cap - 1;
+  const std::size_t cap = contract_capacity(input_len);
+  return cap > size_max - held ? size_max - 1 : held + cap - 1;
 }
 
 // Runs the rule straight into the caller's buffer and NUL-terminates the result. The buffer
@@ -80,11 +86,7 @@ const rule_entry* tnrules_find_rule(const char* code) {
   return it != sorted.end() && std::strcmp((*it)->code, code) == 0 ? *it : nullptr;
 }
 
-size_t tnrules_output_capacity(size_t input_len) {
-  constexpr size_t max = std::numeric_limits<size_t>::max();
-  if (input_len > (max - 64) / 32) return max;
-  return 32 * input_len + 64;
-}
+size_t tnrules_output_capacity(size_t input_len) { return contract_capacity(input_len); }
 
 }  // extern "C"
 

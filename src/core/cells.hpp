@@ -37,12 +37,29 @@ inline std::uint64_t cell_key(const char_cell& c) {
   return v | (std::uint64_t{c.len} << 32);
 }
 
-// Row of a cell in a table with keys, or -1.
-inline int find_cell(const std::uint64_t* keys, const std::string_view* cells, std::size_t n,
-                     std::uint64_t key, std::string_view c) {
+// Row of a cell in a table with keys, or -1. A cell of one ASCII byte is looked up in the
+// table's mask of them; a cell of up to four bytes is equal to a row exactly when its key is.
+inline int find_cell(const std::uint64_t* keys, const std::string_view* cells, const std::uint64_t* ascii,
+                     std::size_t n, std::uint64_t key, std::string_view c) {
+  if (c.size() == 1) {
+    const auto b = static_cast<unsigned char>(c[0]);
+    if (b >= 0x80 || ((ascii[b / 64] >> (b % 64)) & 1) == 0) return -1;
+  }
+  if (c.size() <= 4) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (keys[i] == key) return static_cast<int>(i);
+    return -1;
+  }
   for (std::size_t i = 0; i < n; ++i)
-    if (keys[i] == key && (c.size() <= 4 || cells[i] == c)) return static_cast<int>(i);
+    if (keys[i] == key && cells[i] == c) return static_cast<int>(i);
   return -1;
+}
+
+// Whether a cell of up to four bytes is in a table: one comparison per row, without a branch.
+inline bool has_key(const std::uint64_t* keys, std::size_t n, std::uint64_t key) {
+  bool found = false;
+  for (std::size_t i = 0; i < n; ++i) found |= keys[i] == key;
+  return found;
 }
 
 // A table of cells, found by comparing one key per row instead of the bytes of every cell.
@@ -67,16 +84,26 @@ class cell_list {
 
   // Row of the cell, or -1.
   int index(const char_cell& c) const {
-    return find_cell(keys_.data(), cells_.data(), N, cell_key(c), c.view());
+    return find_cell(keys_.data(), cells_.data(), ascii_, N, cell_key(c), c.view());
   }
-  int index(std::string_view c) const { return find_cell(keys_.data(), cells_.data(), N, cell_key(c), c); }
-  bool contains(const char_cell& c) const { return index(c) >= 0; }
+  int index(std::string_view c) const {
+    return find_cell(keys_.data(), cells_.data(), ascii_, N, cell_key(c), c);
+  }
+  bool contains(const char_cell& c) const {
+    if (c.len == 1) return static_cast<unsigned char>(c.bytes[0]) < 0x80 && has_ascii(c.bytes[0]);
+    if (c.len > 4) return index(c) >= 0;
+    return has_key(keys_.data(), N, cell_key(c));
+  }
   bool contains(std::string_view c) const { return index(c) >= 0; }
 
   constexpr const std::uint64_t* keys() const { return keys_.data(); }
   constexpr const std::string_view* cells() const { return cells_.data(); }
+  constexpr const std::uint64_t* ascii() const { return ascii_; }
   // Whether the one-byte character `b` (below 0x80) is a cell of the table.
-  constexpr bool has_ascii(unsigned char b) const { return (ascii_[b / 64] >> (b % 64)) & 1; }
+  constexpr bool has_ascii(char b) const {
+    const auto u = static_cast<unsigned char>(b);
+    return (ascii_[u / 64] >> (u % 64)) & 1;
+  }
 
  private:
   std::array<std::string_view, N> cells_;
@@ -94,7 +121,7 @@ std::size_t find_cell(std::string_view text, std::size_t from, const cell_list<N
   for (std::size_t i = from; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b - 1u < 0x7Fu) {
-      if (table.has_ascii(b)) {
+      if (table.has_ascii(static_cast<char>(b))) {
         after = i + 1;
         return i;
       }
@@ -119,16 +146,19 @@ std::size_t find_cell(std::string_view text, std::size_t from, const cell_list<N
 class cell_set {
  public:
   template <std::size_t N>
-  constexpr cell_set(const cell_list<N>& list)
-      : keys_(list.keys()), cells_(list.cells()), size_(N) {}  // NOLINT
+  constexpr cell_set(const cell_list<N>& list)  // NOLINT
+      : keys_(list.keys()), cells_(list.cells()), ascii_(list.ascii()), size_(N) {}
 
-  int index(const char_cell& c) const { return find_cell(keys_, cells_, size_, cell_key(c), c.view()); }
+  int index(const char_cell& c) const {
+    return find_cell(keys_, cells_, ascii_, size_, cell_key(c), c.view());
+  }
   bool contains(const char_cell& c) const { return index(c) >= 0; }
   constexpr operator cell_table() const { return {cells_, size_}; }  // NOLINT
 
  private:
   const std::uint64_t* keys_;
   const std::string_view* cells_;
+  const std::uint64_t* ascii_;
   std::size_t size_;
 };
 inline bool in_cells(const char_cell& cell, const cell_set& table) { return table.contains(cell); }

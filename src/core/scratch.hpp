@@ -53,7 +53,10 @@ class text_buffer {
   }
   void append(std::string_view s) {
     if (s.size() > cap_ - size_) return append_moving(s);
-    if (!s.empty()) std::memcpy(data_ + size_, s.data(), s.size());
+    if (s.size() == 1)  // a character of ASCII, the most common append, without a call
+      data_[size_] = s[0];
+    else if (!s.empty())
+      std::memcpy(data_ + size_, s.data(), s.size());
     size_ += s.size();
   }
   void push_back(char c) {
@@ -79,7 +82,6 @@ class text_buffer {
   ~text_buffer() {
     if (in_arena_) arena::give_back(data_, cap_);
   }
-  bool in_arena() const { return in_arena_; }
   // Moves the text to arena storage now, whatever its size (for rooms that must not be written).
   void move_out() { grow(cap_ + 1); }
 

@@ -63,6 +63,8 @@ constexpr cell_map<std::uint8_t, 24> expression_signs(std::array<sign_row, 6>{{{
                                                                                {equals_cells, 4},
                                                                                {slash_cells, slash_sign}}},
                                                       no_sign);
+static_assert(disjoint_tables({plus_cells, dash_cells, times_cells, division_cells, equals_cells,
+                               slash_cells}));
 
 }  // namespace
 
@@ -113,20 +115,12 @@ void CMFSFW(std::string_view in, Out out, int variant) {
 }
 
 void GFGCAS(std::string_view in, Out out, int /*variant*/) {
+  // The words of the signs by their row in expression_signs; a slash reads as the division sign.
+  constexpr std::array<std::string_view, slash_sign + 1> words = {"加", "減", "乘以", "除以", "等於", "除以"};
   char_cell c;
   for (std::size_t i = 0; utf8_take_char(in, i, c);) {
-    if (in_cells(c, plus_cells))
-      out.append("加");
-    else if (in_cells(c, dash_cells))
-      out.append("減");
-    else if (in_cells(c, times_cells))
-      out.append("乘以");
-    else if (in_cells(c, slash_cells) || c == division_sign)
-      out.append("除以");
-    else if (in_cells(c, equals_cells))
-      out.append("等於");
-    else
-      out.append(c.view());
+    const std::uint8_t sign = expression_signs(c);
+    out.append(sign != no_sign ? words[sign] : c.view());
   }
 }
 
