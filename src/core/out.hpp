@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,67 +17,78 @@ namespace tnrules {
 class Out {
  public:
   // Implicit, so that scratch text and strings pass as views.
-  Out(text_buffer& buf) : buf_(&buf), str_(nullptr), base_(0) {}  // NOLINT
-  Out(text_buffer& buf, std::size_t base) : buf_(&buf), str_(nullptr), base_(base) {}
-  Out(std::string& str) : buf_(nullptr), str_(&str), base_(0) {}  // NOLINT
-  Out(std::string& str, std::size_t base) : buf_(nullptr), str_(&str), base_(base) {}
+  Out(text_buffer& buf) : Out(buf, 0) {}  // NOLINT
+  Out(text_buffer& buf, std::size_t base) : target_(reinterpret_cast<std::uintptr_t>(&buf)), base_(base) {}
+  Out(std::string& str) : Out(str, 0) {}  // NOLINT
+  Out(std::string& str, std::size_t base)
+      : target_(reinterpret_cast<std::uintptr_t>(&str) | 1), base_(base) {}
 
   std::string_view view() const { return whole().substr(base_); }
   std::size_t size() const { return whole_size() - base_; }
   bool empty() const { return whole_size() == base_; }
-  char back() const { return buf_ != nullptr ? buf_->back() : str_->back(); }  // only when !empty()
-  char operator[](std::size_t i) const { return buf_ != nullptr ? (*buf_)[base_ + i] : (*str_)[base_ + i]; }
+  char back() const { return is_string() ? str()->back() : buf()->back(); }  // only when !empty()
+  char operator[](std::size_t i) const { return is_string() ? (*str())[base_ + i] : (*buf())[base_ + i]; }
 
   void clear() { resize(0); }
   // Truncates (or pads with NUL bytes) this view to n bytes.
   void resize(std::size_t n) {
-    if (buf_ != nullptr)
-      buf_->resize(base_ + n);
+    if (is_string())
+      str()->resize(base_ + n);
     else
-      str_->resize(base_ + n);
+      buf()->resize(base_ + n);
   }
   void append(std::string_view s) {
-    if (buf_ != nullptr)
-      buf_->append(s);
+    if (is_string())
+      str()->append(s);
     else
-      str_->append(s);
+      buf()->append(s);
   }
   void push_back(char c) {
-    if (buf_ != nullptr)
-      buf_->push_back(c);
+    if (is_string())
+      str()->push_back(c);
     else
-      str_->push_back(c);
+      buf()->push_back(c);
   }
   // Replaces what this view holds; `s` may lie in the output itself.
   void assign(std::string_view s) {
-    if (buf_ != nullptr)
-      buf_->assign_from(base_, s);
+    if (is_string())
+      str()->replace(base_, std::string::npos, s);
     else
-      str_->replace(base_, std::string::npos, s);
+      buf()->assign_from(base_, s);
   }
 
   // Adds `n` bytes of room at the end and returns where they start, for readers that write
   // their words straight into place; they trim what they did not use with resize(). The bytes
   // are unspecified until written (NUL in a std::string).
   char* extend(std::size_t n) {
-    if (buf_ != nullptr) return buf_->extend(n);
-    const std::size_t at = str_->size();
-    str_->resize(at + n);
-    return str_->data() + at;
+    if (!is_string()) return buf()->extend(n);
+    const std::size_t at = str()->size();
+    str()->resize(at + n);
+    return str()->data() + at;
   }
 
   // A nested view starting at the current end: what C code gets from `out + strlen(out)`.
-  Out end() const { return buf_ != nullptr ? Out(*buf_, buf_->size()) : Out(*str_, str_->size()); }
+  Out end() const {
+    Out e = *this;
+    e.base_ = whole_size();
+    return e;
+  }
 
   std::size_t base() const { return base_; }
 
  private:
-  std::string_view whole() const { return buf_ != nullptr ? buf_->view() : std::string_view(*str_); }
-  std::size_t whole_size() const { return buf_ != nullptr ? buf_->size() : str_->size(); }
+  // One word for the target, so that an Out passes in two registers: a text_buffer's address, or
+  // a std::string's with the low bit set (both are aligned to more than one byte).
+  bool is_string() const { return (target_ & 1) != 0; }
+  text_buffer* buf() const { return reinterpret_cast<text_buffer*>(target_); }
+  std::string* str() const { return reinterpret_cast<std::string*>(target_ & ~std::uintptr_t{1}); }
+  std::string_view whole() const { return is_string() ? std::string_view(*str()) : buf()->view(); }
+  std::size_t whole_size() const { return is_string() ? str()->size() : buf()->size(); }
 
-  text_buffer* buf_;
-  std::string* str_;
+  std::uintptr_t target_;
   std::size_t base_;
 };
+
+static_assert(alignof(text_buffer) > 1 && alignof(std::string) > 1);
 
 }  // namespace tnrules
