@@ -256,6 +256,14 @@ inline constexpr cell_list<3> plus_cells = {"+", "＋", "﹢"};
 inline constexpr cell_list<6> dash_cells = {"-", "－", "–", "—", "─", "−"};
 inline constexpr cell_list<7> times_cells = {"*", "x", "X", "×", "╳", "＊", "﹡"};
 inline constexpr cell_list<2> tilde_cells = {"~", "～"};
+// The marks that join the two ends of a range: the dashes, then the tildes.
+inline constexpr cell_list<8> range_mark_cells = {"-", "－", "–", "—", "─", "−", "~", "～"};
+static_assert([] {
+  for (std::size_t i = 0; i < range_mark_cells.size(); ++i)
+    if (range_mark_cells[i] != (i < dash_cells.size() ? dash_cells[i] : tilde_cells[i - dash_cells.size()]))
+      return false;
+  return range_mark_cells.size() == dash_cells.size() + tilde_cells.size();
+}());
 inline constexpr cell_list<3> space_cells = {" ", "\t", "\u3000"};
 inline constexpr cell_list<3> percent_cells = {"﹪", "％", "%"};
 inline constexpr cell_list<3> ampersand_cells = {"＆", "﹠", "&"};
@@ -364,9 +372,7 @@ inline bool is_digit_or_point(const char_cell& cell) {
 }
 
 // A dash or a tilde: the marks that join the two ends of a range.
-inline bool is_range_mark(const char_cell& cell) {
-  return in_cells(cell, dash_cells) || in_cells(cell, tilde_cells);
-}
+inline bool is_range_mark(const char_cell& cell) { return range_mark_cells.contains(cell); }
 
 // Whether the text holds a character of the table.
 bool has_cell(std::string_view text, cell_table table);

@@ -74,17 +74,22 @@ void fold_number_chars(std::string_view text, Out out) {
   const auto kept = [](char a) {
     return (a >= '0' && a <= '9') || a == '.' || a == '/' || a == '-' || a == '~';
   };
+  // At most one byte per byte of the text: written in place, then trimmed.
+  char* const dst = out.extend(text.size());
+  std::size_t n = 0;
   char_cell c;
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b - 1u < 0x7Fu) {  // an ASCII character folds to itself or to a character not kept
-      if (kept(static_cast<char>(b))) out.push_back(static_cast<char>(b));
+      dst[n] = static_cast<char>(b);
+      n += kept(static_cast<char>(b));
       ++i;
       continue;
     }
     if (!utf8_take_char(text, i, c)) break;  // the terminator
-    if (const char a = ascii_fold(c.view()); kept(a)) out.push_back(a);
+    if (const char a = ascii_fold(c.view()); kept(a)) dst[n++] = a;
   }
+  out.resize(n);
 }
 
 void fold_to_ascii(std::string_view text, Out out, bool upper) {

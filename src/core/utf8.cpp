@@ -55,10 +55,11 @@ int utf8_retreat_slow(std::string_view text, std::size_t& index) {
   fatal(msg);
 }
 
-std::size_t utf8_char_count(std::string_view text) {
-  std::size_t length = c_length(text);
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < length;) {
+// The walk of utf8_char_count on from `pos`, which starts a character, with `count` characters
+// before it.
+std::size_t utf8_char_count_from(std::string_view text, std::size_t pos, std::size_t count) {
+  const std::size_t length = c_length(text);
+  while (pos < length) {
     int w = lead_width(static_cast<unsigned char>(text[pos]));
     if (w == 0) fatal("format error, " + std::string(text.substr(0, length)) + " is not utf8.\n");
     ++count;

@@ -66,7 +66,14 @@ inline int utf8_retreat(std::string_view text, std::size_t& index) {
 }
 
 // Number of characters up to the terminator. An invalid lead byte is fatal.
-std::size_t utf8_char_count(std::string_view text);
+std::size_t utf8_char_count_from(std::string_view text, std::size_t pos, std::size_t count);
+inline std::size_t utf8_char_count(std::string_view text) {
+  // ASCII characters, the common case, counted inline; the rest by the general walk.
+  std::size_t pos = 0;
+  while (pos < text.size() && static_cast<unsigned char>(text[pos]) - 1u < 0x7Fu) ++pos;
+  if (pos == text.size() || text[pos] == '\0') return pos;
+  return utf8_char_count_from(text, pos, pos);
+}
 
 // Byte length up to the terminator (the C string length of the text).
 inline std::size_t c_length(std::string_view text) {

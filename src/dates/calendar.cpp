@@ -180,8 +180,15 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   std::size_t first_end = in.size();
   int dashes = 0, points = 0, slashes = 0;
   char_cell c, stop;
-  while (utf8_take_char(in, i, c)) {
-    if (is_digit_cell(c)) continue;  // a digit changes no counter, so it never ends the date
+  while (i < in.size()) {
+    // A digit changes no counter, so it never ends the date: ASCII ones, most of a date, are
+    // passed over a byte at a time.
+    if (in[i] >= '0' && in[i] <= '9') {
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(in, i, c)) break;
+    if (is_digit_cell(c)) continue;
     const date_mark mark = date_marks(c);
     dashes += mark == date_mark::dash;
     points += mark == date_mark::point;

@@ -22,15 +22,12 @@ struct range_ends {
 // Splits at the first dash or tilde from `from` on.
 range_ends split_at_dash_or_tilde(std::string_view text, std::size_t from) {
   range_ends r{text.substr(from), {}, false};
-  char_cell c;
-  for (std::size_t i = from, at = from; (at = i, utf8_take_char(text, i, c));) {
-    if (is_digit_cell(c)) continue;
-    if (in_cells(c, dash_cells) || in_cells(c, tilde_cells)) {
-      r.first = text.substr(from, at - from);
-      r.second = text.substr(i);
-      r.has_second = true;
-      break;
-    }
+  std::size_t after;
+  const std::size_t at = find_cell(text, from, range_mark_cells, after);
+  if (after != at) {
+    r.first = text.substr(from, at - from);
+    r.second = text.substr(after);
+    r.has_second = true;
   }
   return r;
 }
