@@ -101,9 +101,18 @@ void read_date_number_zh(std::string_view part, Out out) {
   // No significant digit: the number is the last character, so "00" still reads 零.
   if (start == part.size()) utf8_retreat(part, start);
   std::string_view number = part.substr(start);
+  // One digit reads 二 for 2; more read 兩 where the cardinal says it.
   std::size_t digits = 0;
-  for (std::size_t i = 0; utf8_take_char(number, i, c);)
-    if (is_digit_cell(c)) ++digits;
+  for (std::size_t i = 0; digits < 2 && i < number.size();) {
+    if (number[i] >= '0' && number[i] <= '9') {
+      ++digits;
+      ++i;
+    } else if (utf8_take_char(number, i, c)) {
+      digits += is_digit_cell(c);
+    } else {
+      break;
+    }
+  }
   read_cardinal_zh(number, out.end(), digits > 1 ? 1 : 0);
 }
 
@@ -140,7 +149,12 @@ void read_month_day_zh(std::string_view text, Out out) {
   // Any slash, point or dash makes a month part: the text before the first of them.
   std::string_view day = text;
   char_cell c;
-  for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(text, i, c));) {
+  for (std::size_t i = 0, at = 0; (at = i) < text.size();) {
+    if (text[i] >= '0' && text[i] <= '9') {  // ASCII digits a byte at a time
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(text, i, c)) break;
     if (is_digit_cell(c)) continue;
     if (in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells)) {
       read_date_number_zh(text.substr(0, at), out);

@@ -38,7 +38,12 @@ void MDWNDI(std::string_view in, Out out, int variant) {
   std::size_t start = i, date_end = i;
   char_cell stop;
   std::string_view rest;
-  for (std::size_t at = i; (at = i, utf8_take_char(in, i, c));) {
+  for (std::size_t at = i; (at = i) < in.size();) {
+    if (in[i] >= '0' && in[i] <= '9') {  // ASCII digits a byte at a time
+      date_end = ++i;
+      continue;
+    }
+    if (!utf8_take_char(in, i, c)) break;
     if (!is_digit_cell(c) && !in_cells(c, slash_cells)) {
       stop = c;
       date_end = at;
