@@ -175,13 +175,25 @@ bool parse_short_decimal(std::string_view text, float& result) {
   std::size_t fraction_digits = 0;
   bool digits = false, point = false;
   char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    if (const int d = digit_value(c); d >= 0) {
+  for (std::size_t i = 0; i < text.size();) {
+    int d = -1;
+    bool is_point = false;
+    if (const auto b = static_cast<unsigned char>(text[i]); b - 1u < 0x7Fu) {  // ASCII, without a cell
+      d = b >= '0' && b <= '9' ? b - '0' : -1;
+      is_point = b == '.';
+      ++i;
+    } else if (utf8_take_char(text, i, c)) {
+      d = digit_value(c);
+      is_point = decimal_point_cells.contains(c);
+    } else {
+      break;  // the terminator
+    }
+    if (d >= 0) {
       mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
       if (mantissa >= exact_limit) return false;
       digits = true;
       fraction_digits += point;
-    } else if (decimal_point_cells.contains(c)) {
+    } else if (is_point) {
       if (point) break;  // a second point ends the number
       point = true;
     }
