@@ -4,9 +4,9 @@
 #include <string>
 
 #include "../core/cells.hpp"
-#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
 #include "numbers.hpp"
 #include "walk.hpp"
 
@@ -18,112 +18,135 @@ constexpr std::string_view en_hundred_word = "hundred";
 // Eleven groups of three: en_scales names nothing above nonillion.
 constexpr std::size_t max_cardinal_en_digits = 3 * en_scales.size();
 
-void append_word(Out& out, std::string_view word) {
-  out.append(word);
-  out.push_back(' ');
+// A group of three is read from two tables: the hundreds ("seven hundred ") and the 100
+// readings of the tens and units ("seventy-seven "), then its scale word.
+constexpr std::array<word_block, 10> en_hundreds_table() {
+  std::array<word_block, 10> t{};
+  for (std::size_t h = 1; h < 10; ++h) {
+    t[h].add(en_small_numbers[h]);
+    t[h].add(" ");
+    t[h].add(en_hundred_word);
+    t[h].add(" ");
+  }
+  return t;
 }
-
-// A word with its trailing space, padded so that it is copied as one fixed-size block.
-struct padded_word {
-  char bytes[16] = {};
-  std::size_t size = 0;
-};
-
-template <std::size_t N>
-constexpr std::array<padded_word, N> pad_words(const std::array<std::string_view, N>& words, bool space) {
-  std::array<padded_word, N> out{};
-  for (std::size_t i = 0; i < N; ++i) {
-    for (std::size_t k = 0; k < words[i].size(); ++k) out[i].bytes[k] = words[i][k];
-    out[i].size = words[i].size();
-    if (space) out[i].bytes[out[i].size++] = ' ';
-  }
-  return out;
-}
-
-constexpr auto small_words = pad_words(en_small_numbers, true);
-constexpr auto tens_words = pad_words(en_tens, false);  // followed by "-" or " "
-constexpr auto scale_words = pad_words(en_scales, true);
-constexpr auto hundred_word = pad_words(std::array<std::string_view, 1>{en_hundred_word}, true)[0];
-
-// The longest group reads like "seven hundred seventy-seven quadrillion ".
-constexpr std::size_t most_bytes_per_group = 48;
-
-// Builds a cardinal's words in a block on the stack, then appends them at once: a string append
-// per word would cost more than the reading itself. The block holds the longest cardinal read
-// (33 digits), and every word copy may run up to 16 bytes past the word.
-class text_writer {
- public:
-  explicit text_writer(Out& out) : out_(out) {}
-  ~text_writer() { out_.append(std::string_view(block_, at_)); }
-  void put(const padded_word& w) {
-    std::memcpy(block_ + at_, w.bytes, sizeof w.bytes);
-    at_ += w.size;
-  }
-  void put(char c) { block_[at_++] = c; }
-
- private:
-  Out& out_;
-  std::size_t at_ = 0;
-  char block_[max_cardinal_en_digits / 3 * most_bytes_per_group + sizeof(padded_word::bytes)];
-};
-
-void read_group_en(char h, char t, char u, std::size_t scale, text_writer& out) {
-  if (h != '0') {
-    out.put(small_words[static_cast<std::size_t>(h - '0')]);
-    out.put(hundred_word);
-  }
-  int v = (t - '0') * 10 + (u - '0');
-  if (v >= 1 && v <= 19) {
-    out.put(small_words[static_cast<std::size_t>(v)]);
-  } else if (v >= 20) {
-    out.put(tens_words[static_cast<std::size_t>(t - '0')]);
-    if (u != '0') {
-      out.put('-');
-      out.put(small_words[static_cast<std::size_t>(u - '0')]);
+constexpr std::array<word_block, 100> en_tens_units_table() {
+  std::array<word_block, 100> t{};
+  for (std::size_t v = 1; v < 100; ++v) {
+    if (v < 20) {
+      t[v].add(en_small_numbers[v]);
     } else {
-      out.put(' ');
+      t[v].add(en_tens[v / 10]);
+      if (v % 10 != 0) {
+        t[v].add("-");
+        t[v].add(en_small_numbers[v % 10]);
+      }
     }
+    t[v].add(" ");
   }
-  if (scale >= 1 && (h != '0' || v != 0)) out.put(scale_words[scale]);
+  return t;
+}
+constexpr std::array<word_block, en_scales.size()> en_scales_table() {
+  std::array<word_block, en_scales.size()> t{};
+  for (std::size_t n = 1; n < t.size(); ++n) {
+    t[n].add(en_scales[n]);
+    t[n].add(" ");
+  }
+  return t;
+}
+constexpr auto en_hundreds = en_hundreds_table();
+constexpr auto en_tens_units = en_tens_units_table();
+constexpr auto en_scale_words = en_scales_table();
+
+// Each digit word with its space, padded to eight bytes.
+constexpr std::array<std::array<char, 8>, 10> en_digit_words_table() {
+  std::array<std::array<char, 8>, 10> t{};
+  for (std::size_t d = 0; d < 10; ++d) {
+    for (std::size_t k = 0; k < en_small_numbers[d].size(); ++k) t[d][k] = en_small_numbers[d][k];
+    t[d][en_small_numbers[d].size()] = ' ';
+  }
+  return t;
+}
+constexpr auto en_digit_words = en_digit_words_table();
+
+// The longest group reads "seven hundred seventy-seven quadrillion ".
+constexpr std::size_t most_bytes_per_group = 14 + 14 + 12;
+constexpr std::size_t cardinal_room = most_bytes_per_group * en_scales.size() + sizeof(word_block);
+
+// Writes the cardinal of `digits` (1 to 33 ASCII digits, the first not 0) at `dst`, which has
+// cardinal_room bytes; returns its length. A group of three zeros writes nothing, not even its
+// scale word.
+std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
+  const char* s = digits.data();
+  const std::size_t n = digits.size();
+  std::size_t scale = (n - 1) / 3;
+  std::size_t head = n - 3 * scale;
+  // The leading group, as if padded with zeros on the left.
+  std::size_t value = 0;
+  for (std::size_t k = 0; k < head; ++k) value = value * 10 + static_cast<std::size_t>(s[k] - '0');
+  s += head;
+  char* p = dst;
+  for (;;) {
+    const std::size_t h = value / 100, tu = value % 100;
+    p = put_block(p, en_hundreds[h]);
+    p = put_block(p, en_tens_units[tu]);
+    p = put_block(p, en_scale_words[scale], value != 0);
+    if (scale == 0) break;
+    --scale;
+    value = static_cast<std::size_t>(s[0] - '0') * 100 + static_cast<std::size_t>(s[1] - '0') * 10 +
+            static_cast<std::size_t>(s[2] - '0');
+    s += 3;
+  }
+  return static_cast<std::size_t>(p - dst);
 }
 
 }  // namespace
 
 void read_digits_en(std::string_view text, Out out) {
-  char_cell c;
-  for (std::size_t i = 0; utf8_take_char(text, i, c);) {
-    int d = digit_value(c.view());
-    if (d >= 0) append_word(out, en_small_numbers[static_cast<std::size_t>(d)]);
-  }
+  stack_block block(out);
+  for_each_digit(text, [&block](char d) {
+    const auto& w = en_digit_words[static_cast<std::size_t>(d - '0')];
+    std::memcpy(block.room(w.size()), w.data(), w.size());
+    block.advance(en_small_numbers[static_cast<std::size_t>(d - '0')].size() + 1);
+    return true;
+  });
+  block.flush();
 }
 
 void read_cardinal_en(std::string_view text, Out out) {
-  digit_string kept(text);
-  std::string_view digits = kept.view();
-  std::size_t length = digits.size();
-  if (length > max_cardinal_en_digits) {
+  // Every digit counts towards the limit, the leading zeros included.
+  std::string_view digits;
+  char kept[max_cardinal_en_digits];
+  const std::size_t run = ascii_digit_run(text);
+  bool too_long = false;
+  if (digits_only(text, run)) {
+    digits = text.substr(0, run);
+    too_long = run > max_cardinal_en_digits;
+  } else {
+    std::size_t n = 0;
+    for_each_digit(text, [&](char d) {
+      if (n == max_cardinal_en_digits) {
+        too_long = true;
+        return false;
+      }
+      kept[n++] = d;
+      return true;
+    });
+    digits = std::string_view(kept, n);
+  }
+  if (too_long) {
     read_digits_en(text, out);
     return;
   }
-  if (length == 0) return;
+  if (digits.empty()) return;
   std::size_t zeros = 0;
-  while (zeros < length && digits[zeros] == '0') ++zeros;
-  if (zeros == length) {
-    append_word(out, en_small_numbers[0]);
-    zeros = length - 1;  // the last zero remains and reads as nothing
+  while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
+  if (zeros == digits.size()) {
+    out.append(std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));  // "zero "
+    return;
   }
-  std::string_view rest = digits.substr(zeros);
-  std::size_t head = rest.size() % 3 == 0 ? 3 : rest.size() % 3;
-  std::size_t scale = (rest.size() - 1) / 3;
-  text_writer w(out);
-  char group[3];
-  std::size_t pos = 0;
-  for (bool first = true; pos < rest.size(); first = false, --scale) {
-    std::size_t len = first ? head : 3;
-    for (std::size_t k = 0; k < 3; ++k) group[k] = k < 3 - len ? '0' : rest[pos + k - (3 - len)];
-    pos += len;
-    read_group_en(group[0], group[1], group[2], scale, w);
-  }
+  char block[cardinal_room];
+  out.append(std::string_view(block, write_cardinal_en(digits.substr(zeros), block)));
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {
