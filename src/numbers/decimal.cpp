@@ -1,10 +1,10 @@
 // DPTSFW: a number with an optional decimal point, the integer part as a cardinal and the
 // fraction digit by digit; read_decimal_en is its English form.
-#include <string>
-
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
+#include "general_paths.hpp"
 #include "numbers.hpp"
 
 namespace tnrules {
@@ -14,7 +14,26 @@ namespace {
 constexpr std::string_view zh_point_word = "點";
 constexpr std::string_view en_point_word = "point ";
 
-void read_decimal_zh(std::string_view text, Out out) {
+// Most numbers handed to DPTSFW are ASCII digits with at most one ".". Such a text is split
+// here, in one pass that also finds its end: `integer` before the point (the whole text without
+// one) and `fraction` after it. False for any other text.
+bool split_plain_decimal(std::string_view text, std::string_view& integer, std::string_view& fraction,
+                         bool& has_point) {
+  std::size_t i = ascii_digit_run(text);
+  has_point = i < text.size() && text[i] == '.';
+  integer = text.substr(0, i);
+  if (has_point) {
+    const std::size_t from = i + 1;
+    i = from + ascii_digit_run(text.substr(from));
+    fraction = text.substr(from, i - from);
+  }
+  return digits_only(text, i);
+}
+
+}  // namespace
+
+void read_decimal_zh_general(std::string_view text, Out out) {
+  text = until_nul(text);
   std::size_t i = 0;
   char_cell c;
   // Leading zeros are skipped, but the last one stays when a point or the end follows it.
@@ -28,7 +47,8 @@ void read_decimal_zh(std::string_view text, Out out) {
     if (in_cells(c, decimal_point_cells)) utf8_retreat(text, i);
     break;
   }
-  std::string integer;
+  // The integer part: the digits and commas from there on, read in place.
+  const std::size_t start = i;
   std::size_t taken = 0;
   bool at_end = true;
   for (;;) {
@@ -39,11 +59,10 @@ void read_decimal_zh(std::string_view text, Out out) {
       at_end = false;
       break;
     }
-    integer.append(c.view());
     ++taken;
   }
   // A lone 2 reads 二; 兩 is for a leading 2 before a unit (兩萬).
-  read_cardinal_zh(integer, out, taken == 1 ? 0 : 1);
+  read_cardinal_zh(text.substr(start, i - start), out, taken == 1 ? 0 : 1);
   if (at_end) return;
   // Whatever stopped the integer part stands for the point.
   utf8_take_char(text, i, c);
@@ -53,10 +72,8 @@ void read_decimal_zh(std::string_view text, Out out) {
   NTISFW(rest, out.end(), 0);
 }
 
-}  // namespace
-
-void read_decimal_en(std::string_view text, Out out) {
-  text = text.substr(0, c_length(text));
+void read_decimal_en_general(std::string_view text, Out out) {
+  text = until_nul(text);
   std::size_t i = 0;
   char_cell c;
   std::size_t integer_end = text.size();
@@ -76,12 +93,38 @@ void read_decimal_en(std::string_view text, Out out) {
   read_digits_en(rest, out);
 }
 
+void read_decimal_en(std::string_view text, Out out) {
+  std::string_view integer, fraction;
+  bool has_point = false;
+  if (!split_plain_decimal(text, integer, fraction, has_point)) {
+    read_decimal_en_general(text, out);
+    return;
+  }
+  read_cardinal_en(integer, out);
+  if (fraction.empty()) return;
+  out.append(en_point_word);
+  read_digits_en(fraction, out);
+}
+
 void DPTSFW(std::string_view in, Out out, int variant) {
-  in = in.substr(0, c_length(in));
-  if (variant == 2)
+  if (variant == 2) {
     read_decimal_en(in, out);
-  else
-    read_decimal_zh(in, out);
+    return;
+  }
+  std::string_view integer, fraction;
+  bool has_point = false;
+  if (!split_plain_decimal(in, integer, fraction, has_point)) {
+    read_decimal_zh_general(in, out);
+    return;
+  }
+  // As the general path reads it: leading zeros skipped but the last, and 二 for a lone 2.
+  std::size_t first = 0;
+  while (first + 1 < integer.size() && integer[first] == '0') ++first;
+  integer.remove_prefix(first);
+  read_cardinal_zh(integer, out, integer.size() == 1 ? 0 : 1);
+  if (fraction.empty()) return;
+  out.append(zh_point_word);
+  NTISFW(fraction, out.end(), 0);
 }
 
 }  // namespace tnrules
