@@ -3,6 +3,7 @@
 // one by one.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,11 +62,25 @@ class stack_block {
   char bytes_[size];
 };
 
-// The length of the run of ASCII digits that opens the text.
+// The length of the run of ASCII digits that opens the text, tested eight bytes at a time.
 inline std::size_t ascii_digit_run(std::string_view text) {
-  std::size_t n = 0;
-  while (n < text.size() && static_cast<unsigned char>(text[n] - '0') < 10) ++n;
-  return n;
+  const char* s = text.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t x;
+      std::memcpy(&x, s + i, 8);
+      // The top bit of each byte that is not a digit: below '0' the subtraction borrows, above
+      // '9' the addition reaches 0x80. A borrow or carry only runs into the bytes after the
+      // first such byte, which are not looked at.
+      const std::uint64_t other = ((x - '0' * ones) | (x + (0x80 - '9' - 1) * ones)) & (0x80 * ones);
+      if (other != 0) return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+    }
+  }
+  while (i < n && static_cast<unsigned char>(s[i] - '0') < 10) ++i;
+  return i;
 }
 
 // Whether the text is nothing but ASCII digits up to its terminator (its end or a NUL), and so

@@ -9,6 +9,7 @@
 #include "../core/utf8.hpp"
 #include "blocks.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 
 namespace tnrules {
 
@@ -146,11 +147,7 @@ class cardinal_digits {
   explicit cardinal_digits(std::string_view text) {
     const std::size_t run = ascii_digit_run(text);
     if (digits_only(text, run)) {
-      std::size_t first = 0;
-      while (first + 1 < run && text[first] == '0') ++first;
-      view_ = text.substr(first, run - first);
-      too_long_ = view_.size() > max_cardinal_digits;
-      count_ = run;
+      set_plain(text.substr(0, run));
       return;
     }
     std::size_t n = 0;
@@ -166,6 +163,9 @@ class cardinal_digits {
     });
     view_ = std::string_view(kept_, n);
   }
+  // Of a text known to be ASCII digits.
+  struct plain {};
+  cardinal_digits(std::string_view digits, plain) { set_plain(digits); }
   cardinal_digits(const cardinal_digits&) = delete;
   cardinal_digits& operator=(const cardinal_digits&) = delete;
 
@@ -174,16 +174,22 @@ class cardinal_digits {
   std::size_t count() const { return count_; }
 
  private:
+  void set_plain(std::string_view digits) {
+    std::size_t first = 0;
+    while (first + 1 < digits.size() && digits[first] == '0') ++first;
+    view_ = digits.substr(first);
+    too_long_ = view_.size() > max_cardinal_digits;
+    count_ = digits.size();
+  }
+
   std::string_view view_;
   bool too_long_ = false;
   std::size_t count_ = 0;
   char kept_[max_cardinal_digits];
 };
 
-}  // namespace
-
-void read_cardinal_zh(std::string_view text, Out out, int variant) {
-  const cardinal_digits digits(text);
+// The cardinal of the digits, or every digit when there are too many to name.
+void read_cardinal_digits(const cardinal_digits& digits, std::string_view text, Out out, int variant) {
   if (digits.too_long()) {
     // Too long to name: every digit, the leading zeros included.
     NTISFW(text, out, 0);
@@ -193,6 +199,16 @@ void read_cardinal_zh(std::string_view text, Out out, int variant) {
   if (digits.view().empty()) return;
   char block[cardinal_room];
   out.append(std::string_view(block, write_cardinal_zh(digits.view(), variant, block)));
+}
+
+}  // namespace
+
+void read_cardinal_zh(std::string_view text, Out out, int variant) {
+  read_cardinal_digits(cardinal_digits(text), text, out, variant);
+}
+
+void read_plain_cardinal_zh(std::string_view digits, Out out, int variant) {
+  read_cardinal_digits(cardinal_digits(digits, cardinal_digits::plain{}), digits, out, variant);
 }
 
 void read_shorter_zh(std::string_view text, Out out) {

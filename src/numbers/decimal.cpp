@@ -4,8 +4,8 @@
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
 #include "blocks.hpp"
-#include "general_paths.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 
 namespace tnrules {
 
@@ -100,7 +100,7 @@ void read_decimal_en(std::string_view text, Out out) {
     read_decimal_en_general(text, out);
     return;
   }
-  read_cardinal_en(integer, out);
+  read_plain_cardinal_en(integer, out);
   if (fraction.empty()) return;
   out.append(en_point_word);
   read_digits_en(fraction, out);
@@ -121,7 +121,7 @@ void DPTSFW(std::string_view in, Out out, int variant) {
   std::size_t first = 0;
   while (first + 1 < integer.size() && integer[first] == '0') ++first;
   integer.remove_prefix(first);
-  read_cardinal_zh(integer, out, integer.size() == 1 ? 0 : 1);
+  read_plain_cardinal_zh(integer, out, integer.size() == 1 ? 0 : 1);
   if (fraction.empty()) return;
   out.append(zh_point_word);
   NTISFW(fraction, out.end(), 0);

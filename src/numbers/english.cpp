@@ -8,6 +8,7 @@
 #include "../core/utf8.hpp"
 #include "blocks.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 #include "walk.hpp"
 
 namespace tnrules {
@@ -81,20 +82,20 @@ std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
   const std::size_t n = digits.size();
   std::size_t scale = (n - 1) / 3;
   std::size_t head = n - 3 * scale;
+  const auto digit = [&s](std::size_t k) { return static_cast<std::size_t>(s[k] - '0'); };
   // The leading group, as if padded with zeros on the left.
-  std::size_t value = 0;
-  for (std::size_t k = 0; k < head; ++k) value = value * 10 + static_cast<std::size_t>(s[k] - '0');
+  std::size_t h = head == 3 ? digit(0) : 0;
+  std::size_t tu = digit(head - 1) + (head >= 2 ? 10 * digit(head - 2) : 0);
   s += head;
   char* p = dst;
   for (;;) {
-    const std::size_t h = value / 100, tu = value % 100;
     p = put_block(p, en_hundreds[h]);
     p = put_block(p, en_tens_units[tu]);
-    p = put_block(p, en_scale_words[scale], value != 0);
+    p = put_block(p, en_scale_words[scale], h + tu != 0);
     if (scale == 0) break;
     --scale;
-    value = static_cast<std::size_t>(s[0] - '0') * 100 + static_cast<std::size_t>(s[1] - '0') * 10 +
-            static_cast<std::size_t>(s[2] - '0');
+    h = digit(0);
+    tu = 10 * digit(1) + digit(2);
     s += 3;
   }
   return static_cast<std::size_t>(p - dst);
@@ -113,27 +114,11 @@ void read_digits_en(std::string_view text, Out out) {
   block.flush();
 }
 
-void read_cardinal_en(std::string_view text, Out out) {
-  // Every digit counts towards the limit, the leading zeros included.
-  std::string_view digits;
-  char kept[max_cardinal_en_digits];
-  const std::size_t run = ascii_digit_run(text);
-  bool too_long = false;
-  if (digits_only(text, run)) {
-    digits = text.substr(0, run);
-    too_long = run > max_cardinal_en_digits;
-  } else {
-    std::size_t n = 0;
-    for_each_digit(text, [&](char d) {
-      if (n == max_cardinal_en_digits) {
-        too_long = true;
-        return false;
-      }
-      kept[n++] = d;
-      return true;
-    });
-    digits = std::string_view(kept, n);
-  }
+namespace {
+
+// The cardinal of the digits (every digit of the text, the leading zeros included), or every
+// digit word when there are too many to name.
+void read_cardinal_digits(std::string_view digits, bool too_long, std::string_view text, Out out) {
   if (too_long) {
     read_digits_en(text, out);
     return;
@@ -147,6 +132,33 @@ void read_cardinal_en(std::string_view text, Out out) {
   }
   char block[cardinal_room];
   out.append(std::string_view(block, write_cardinal_en(digits.substr(zeros), block)));
+}
+
+}  // namespace
+
+void read_cardinal_en(std::string_view text, Out out) {
+  const std::size_t run = ascii_digit_run(text);
+  if (digits_only(text, run)) {
+    read_plain_cardinal_en(text.substr(0, run), out);
+    return;
+  }
+  // Every digit counts towards the limit, the leading zeros included.
+  char kept[max_cardinal_en_digits];
+  std::size_t n = 0;
+  bool too_long = false;
+  for_each_digit(text, [&](char d) {
+    if (n == max_cardinal_en_digits) {
+      too_long = true;
+      return false;
+    }
+    kept[n++] = d;
+    return true;
+  });
+  read_cardinal_digits(std::string_view(kept, n), too_long, text, out);
+}
+
+void read_plain_cardinal_en(std::string_view digits, Out out) {
+  read_cardinal_digits(digits, digits.size() > max_cardinal_en_digits, digits, out);
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {

@@ -1,0 +1,21 @@
+// The family's readers beyond numbers.hpp: the short cuts for texts of plain ASCII digits, and
+// the general paths of the readers that take them (every text can take those, and the tests
+// hold the short cuts to their readings).
+#pragma once
+
+#include <string_view>
+
+#include "../core/out.hpp"
+
+namespace tnrules {
+
+// read_cardinal_zh and read_cardinal_en of a text known to be ASCII digits and nothing else.
+void read_plain_cardinal_zh(std::string_view digits, Out out, int variant);
+void read_plain_cardinal_en(std::string_view digits, Out out);
+
+// DPTSFW with a variant other than 2, for any text.
+void read_decimal_zh_general(std::string_view text, Out out);
+// read_decimal_en (DPTSFW with variant 2), for any text.
+void read_decimal_en_general(std::string_view text, Out out);
+
+}  // namespace tnrules
