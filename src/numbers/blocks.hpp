@@ -62,31 +62,41 @@ class stack_block {
   char bytes_[size];
 };
 
-// The length of the run of ASCII digits that opens the text, tested eight bytes at a time.
-inline std::size_t ascii_digit_run(std::string_view text) {
+// Whether the text is ASCII digits and nothing else, tested a word at a time with overlapping
+// loads: no branch on where the digits end, which is what a random number costs most.
+inline bool all_ascii_digits(std::string_view text) {
   const char* s = text.data();
   const std::size_t n = text.size();
-  std::size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t x;
-      std::memcpy(&x, s + i, 8);
-      // The top bit of each byte that is not a digit: below '0' the subtraction borrows, above
-      // '9' the addition reaches 0x80. A borrow or carry only runs into the bytes after the
-      // first such byte, which are not looked at.
-      const std::uint64_t other = ((x - '0' * ones) | (x + (0x80 - '9' - 1) * ones)) & (0x80 * ones);
-      if (other != 0) return i + static_cast<std::size_t>(std::countr_zero(other)) / 8;
+    // The top bit of every byte that is not a digit: below '0' the subtraction borrows, above
+    // '9' the addition reaches 0x80. A borrow or carry runs only into the bytes after the first
+    // such byte, so a word is flagged exactly when it holds one.
+    const auto others = [](auto x, auto ones) {
+      return ((x - '0' * ones) | (x + (0x80 - '9' - 1) * ones)) & (0x80 * ones);
+    };
+    const auto load = [s](auto& x, std::size_t at) {
+      std::memcpy(&x, s + at, sizeof x);
+      return x;
+    };
+    if (n >= 8) {
+      constexpr std::uint64_t ones = 0x0101010101010101u;
+      std::uint64_t x = 0, flagged = 0;
+      for (std::size_t i = 0; i + 8 < n; i += 8) flagged |= others(load(x, i), ones);
+      return (flagged | others(load(x, n - 8), ones)) == 0;
+    }
+    if (n >= 4) {
+      constexpr std::uint32_t ones = 0x01010101u;
+      std::uint32_t x = 0;
+      return (others(load(x, 0), ones) | others(load(x, n - 4), ones)) == 0;
     }
   }
-  while (i < n && static_cast<unsigned char>(s[i] - '0') < 10) ++i;
-  return i;
-}
-
-// Whether the text is nothing but ASCII digits up to its terminator (its end or a NUL), and so
-// its digits can be read in place; `run` is the length of its opening run of ASCII digits.
-inline bool digits_only(std::string_view text, std::size_t run) {
-  return run == text.size() || text[run] == '\0';
+  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c - '0') < 10); };
+  if (n == 0 || n > 3) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (digit(s[i]) == 0) return false;
+    return true;
+  }
+  return (digit(s[0]) & digit(s[n / 2]) & digit(s[n - 1])) != 0;  // every byte of one to three
 }
 
 // Hands each digit of the text to `f` as an ASCII digit, in order, as keep_digits finds them

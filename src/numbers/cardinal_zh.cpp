@@ -145,9 +145,8 @@ std::size_t write_cardinal_zh(std::string_view digits, int variant, char* const 
 class cardinal_digits {
  public:
   explicit cardinal_digits(std::string_view text) {
-    const std::size_t run = ascii_digit_run(text);
-    if (digits_only(text, run)) {
-      set_plain(text.substr(0, run));
+    if (all_ascii_digits(text)) {
+      set_plain(text);
       return;
     }
     std::size_t n = 0;

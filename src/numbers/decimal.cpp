@@ -15,19 +15,18 @@ constexpr std::string_view zh_point_word = "點";
 constexpr std::string_view en_point_word = "point ";
 
 // Most numbers handed to DPTSFW are ASCII digits with at most one ".". Such a text is split
-// here, in one pass that also finds its end: `integer` before the point (the whole text without
-// one) and `fraction` after it. False for any other text.
-bool split_plain_decimal(std::string_view text, std::string_view& integer, std::string_view& fraction,
-                         bool& has_point) {
-  std::size_t i = ascii_digit_run(text);
-  has_point = i < text.size() && text[i] == '.';
-  integer = text.substr(0, i);
-  if (has_point) {
-    const std::size_t from = i + 1;
-    i = from + ascii_digit_run(text.substr(from));
-    fraction = text.substr(from, i - from);
+// here into `integer`, before the point (the whole text without one), and `fraction`, after it.
+// False for any other text, which the general path reads (as it would these).
+bool split_plain_decimal(std::string_view text, std::string_view& integer, std::string_view& fraction) {
+  if (all_ascii_digits(text)) {
+    integer = text;
+    return true;
   }
-  return digits_only(text, i);
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return false;
+  integer = text.substr(0, point);
+  fraction = text.substr(point + 1);
+  return all_ascii_digits(integer) && all_ascii_digits(fraction);
 }
 
 }  // namespace
@@ -95,8 +94,7 @@ void read_decimal_en_general(std::string_view text, Out out) {
 
 void read_decimal_en(std::string_view text, Out out) {
   std::string_view integer, fraction;
-  bool has_point = false;
-  if (!split_plain_decimal(text, integer, fraction, has_point)) {
+  if (!split_plain_decimal(text, integer, fraction)) {
     read_decimal_en_general(text, out);
     return;
   }
@@ -112,8 +110,7 @@ void DPTSFW(std::string_view in, Out out, int variant) {
     return;
   }
   std::string_view integer, fraction;
-  bool has_point = false;
-  if (!split_plain_decimal(in, integer, fraction, has_point)) {
+  if (!split_plain_decimal(in, integer, fraction)) {
     read_decimal_zh_general(in, out);
     return;
   }

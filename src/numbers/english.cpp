@@ -137,9 +137,8 @@ void read_cardinal_digits(std::string_view digits, bool too_long, std::string_vi
 }  // namespace
 
 void read_cardinal_en(std::string_view text, Out out) {
-  const std::size_t run = ascii_digit_run(text);
-  if (digits_only(text, run)) {
-    read_plain_cardinal_en(text.substr(0, run), out);
+  if (all_ascii_digits(text)) {
+    read_plain_cardinal_en(text, out);
     return;
   }
   // Every digit counts towards the limit, the leading zeros included.
