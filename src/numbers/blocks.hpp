@@ -80,9 +80,10 @@ inline bool all_ascii_digits(std::string_view text) {
     };
     if (n >= 8) {
       constexpr std::uint64_t ones = 0x0101010101010101u;
-      std::uint64_t x = 0, flagged = 0;
-      for (std::size_t i = 0; i + 8 < n; i += 8) flagged |= others(load(x, i), ones);
-      return (flagged | others(load(x, n - 8), ones)) == 0;
+      std::uint64_t x = 0;
+      std::uint64_t flagged = others(load(x, 0), ones) | others(load(x, n - 8), ones);
+      for (std::size_t i = 8; i + 8 < n; i += 8) flagged |= others(load(x, i), ones);  // past 16
+      return flagged == 0;
     }
     if (n >= 4) {
       constexpr std::uint32_t ones = 0x01010101u;

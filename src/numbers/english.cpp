@@ -74,12 +74,15 @@ constexpr auto en_digit_words = en_digit_words_table();
 constexpr std::size_t most_bytes_per_group = 14 + 14 + 12;
 constexpr std::size_t cardinal_room = most_bytes_per_group * en_scales.size() + sizeof(word_block);
 
-// Writes the cardinal of `digits` (1 to 33 ASCII digits, the first not 0) at `dst`, which has
-// cardinal_room bytes; returns its length. A group of three zeros writes nothing, not even its
-// scale word.
+// Writes the cardinal of `digits` (1 to 33 ASCII digits) at `dst`, which has cardinal_room
+// bytes; returns its length, 0 when every digit is 0. A group of three zeros writes nothing, not
+// even its scale word.
 std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
-  const char* s = digits.data();
-  const std::size_t n = digits.size();
+  std::size_t zeros = 0;
+  while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
+  if (zeros == digits.size()) return 0;
+  const char* s = digits.data() + zeros;
+  const std::size_t n = digits.size() - zeros;
   std::size_t scale = (n - 1) / 3;
   std::size_t head = n - 3 * scale;
   const auto digit = [&s](std::size_t k) { return static_cast<std::size_t>(s[k] - '0'); };
@@ -114,28 +117,6 @@ void read_digits_en(std::string_view text, Out out) {
   block.flush();
 }
 
-namespace {
-
-// The cardinal of the digits (every digit of the text, the leading zeros included), or every
-// digit word when there are too many to name.
-void read_cardinal_digits(std::string_view digits, bool too_long, std::string_view text, Out out) {
-  if (too_long) {
-    read_digits_en(text, out);
-    return;
-  }
-  if (digits.empty()) return;
-  std::size_t zeros = 0;
-  while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
-  if (zeros == digits.size()) {
-    out.append(std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));  // "zero "
-    return;
-  }
-  char block[cardinal_room];
-  out.append(std::string_view(block, write_cardinal_en(digits.substr(zeros), block)));
-}
-
-}  // namespace
-
 void read_cardinal_en(std::string_view text, Out out) {
   if (all_ascii_digits(text)) {
     read_plain_cardinal_en(text, out);
@@ -153,11 +134,23 @@ void read_cardinal_en(std::string_view text, Out out) {
     kept[n++] = d;
     return true;
   });
-  read_cardinal_digits(std::string_view(kept, n), too_long, text, out);
+  if (too_long)
+    read_digits_en(text, out);
+  else
+    read_plain_cardinal_en(std::string_view(kept, n), out);
 }
 
 void read_plain_cardinal_en(std::string_view digits, Out out) {
-  read_cardinal_digits(digits, digits.size() > max_cardinal_en_digits, digits, out);
+  if (digits.size() > max_cardinal_en_digits) {
+    read_digits_en(digits, out);
+    return;
+  }
+  if (digits.empty()) return;
+  char block[cardinal_room];
+  const std::size_t n = write_cardinal_en(digits, block);
+  // Every digit 0: "zero ".
+  out.append(n != 0 ? std::string_view(block, n)
+                    : std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {
