@@ -155,33 +155,29 @@ void read_plain_cardinal_en(std::string_view digits, Out out) {
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {
   const auto digit = [](const char_cell& c) { return is_digit_cell(c); };
-  walk_numbers(
-      in, digit, digit, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view run, const char_cell& stop, std::size_t) {
-        if (!out.empty() && out.back() != ' ') out.push_back(' ');
-        read_digits_en(run, out);
-        out.append(stop.view());
-      });
+  read_number_runs(in, out, digit, [&](const number_run& run) {
+    if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    read_digits_en(run.number, out);
+    return false;
+  });
 }
 
 void NESWND(std::string_view in, Out out, int /*variant*/) {
-  const auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
-  walk_numbers(
-      in, number_cell, number_cell, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view run, const char_cell& stop, std::size_t) {
-        if (!out.empty()) {
-          // The character before the number: no space after a space or a dash.
-          std::string_view written = out.view();
-          std::size_t last = written.size();
-          utf8_retreat(written, last);
-          std::string_view before = written.substr(last);
-          if (!in_cells(before, space_cells) && !in_cells(before, dash_cells)) out.push_back(' ');
-        }
-        read_decimal_en(run, out);
-        // A dash after the number follows its last word directly.
-        if (in_cells(stop, dash_cells) && !out.empty() && out.back() == ' ') out.resize(out.size() - 1);
-        out.append(stop.view());
-      });
+  const auto number_char = [](const char_cell& c) { return is_number_char(c); };
+  read_number_runs(in, out, number_char, [&](const number_run& run) {
+    if (!out.empty()) {
+      // The character before the number: no space after a space or a dash.
+      std::string_view written = out.view();
+      std::size_t last = written.size();
+      utf8_retreat(written, last);
+      std::string_view before = written.substr(last);
+      if (!in_cells(before, space_cells) && !in_cells(before, dash_cells)) out.push_back(' ');
+    }
+    read_decimal_en(run.number, out);
+    // A dash after the number follows its last word directly.
+    if (in_cells(run.stop, dash_cells) && !out.empty() && out.back() == ' ') out.resize(out.size() - 1);
+    return false;
+  });
 }
 
 }  // namespace tnrules
