@@ -119,6 +119,32 @@ void for_each_digit(std::string_view text, F f) {
   }
 }
 
+// A text with its spaces (space_cells) dropped, as strip_spaces drops them, kept on the stack
+// up to N bytes: enough to compare it with words of at most N bytes, none of which a longer text
+// equals.
+template <std::size_t N>
+class spaceless_text {
+ public:
+  explicit spaceless_text(std::string_view text) {
+    char_cell c;
+    for (std::size_t i = 0; utf8_take_char(text, i, c);) {
+      if (in_cells(c, space_cells)) continue;
+      if (size_ + c.len > N) {
+        longer_ = true;
+        return;
+      }
+      std::memcpy(bytes_ + size_, c.bytes, c.len);
+      size_ += c.len;
+    }
+  }
+  bool operator==(std::string_view w) const { return !longer_ && std::string_view(bytes_, size_) == w; }
+
+ private:
+  char bytes_[N];
+  std::size_t size_ = 0;
+  bool longer_ = false;
+};
+
 // The Mandarin digit words, each three bytes and a NUL, copied four bytes at a time.
 inline constexpr char zh_digit_bytes[10][4] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 

@@ -3,6 +3,7 @@
 // hold the short cuts to their readings).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "../core/out.hpp"
@@ -17,5 +18,15 @@ void read_plain_cardinal_en(std::string_view digits, Out out);
 void read_decimal_zh_general(std::string_view text, Out out);
 // read_decimal_en (DPTSFW with variant 2), for any text.
 void read_decimal_en_general(std::string_view text, Out out);
+
+// How NWMSFW reads a number of `number_chars` characters before `tail`, its measure or calendar
+// word (spaces in it do not count).
+enum class measured_reading {
+  year,            // 年 after four characters: the shorter reading
+  plain_two,       // 月, 號, 樓 ... after one character: the cardinal with 二
+  digit_by_digit,  // 折
+  cardinal,        // the cardinal with 兩
+};
+measured_reading reading_before(std::string_view tail, std::size_t number_chars);
 
 }  // namespace tnrules
