@@ -1,6 +1,8 @@
 // The Chinese cardinal in four-digit groups, and the choice between it and the digit-by-digit
 // reading.
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -23,27 +25,26 @@ constexpr std::array<std::string_view, 10> zh_high_place_words = {"零", "一", 
                                                                   "五", "六", "七", "八", "九"};
 constexpr std::string_view zh_ling = "零";
 
-constexpr word_block block_of(std::string_view w) {
-  word_block b;
-  b.add(w);
-  return b;
-}
-
 // A four-digit group is read as two pairs of places, each from a table of its 100 readings: 千
-// and 百 (high), 十 and the units (low). A 0 before a digit inside a pair reads 零; the 零 owed
-// to a 0 before the pair is written by the group reader.
-constexpr std::array<word_block, 100> zh_pairs(bool high) {
-  std::array<word_block, 100> t{};
-  for (std::size_t i = 0; i < 100; ++i) {
-    const std::size_t a = i / 10, b = i % 10;
-    if (a != 0) {
-      t[i].add(high ? zh_high_place_words[a] : zh_digit_words[a]);
-      t[i].add(zh_small_units[high ? 2 : 0]);
-    }
-    if (b != 0) {
-      if (a == 0) t[i].add(zh_ling);
-      t[i].add(high ? zh_high_place_words[b] : zh_digit_words[b]);
-      if (high) t[i].add(zh_small_units[1]);
+// and 百 (high), 十 and the units (low). A 0 before a digit inside a pair reads 零; table [1]
+// also writes the 零 owed to a 0 before the pair, before a digit in the pair's first place (a
+// pair that opens with 0 writes that 零 itself).
+using pair_table = std::array<word_block, 100>;
+constexpr std::array<pair_table, 2> zh_pairs(bool high) {
+  std::array<pair_table, 2> t{};
+  for (std::size_t owed = 0; owed < 2; ++owed) {
+    for (std::size_t i = 0; i < 100; ++i) {
+      const std::size_t a = i / 10, b = i % 10;
+      if (a != 0) {
+        if (owed != 0) t[owed][i].add(zh_ling);
+        t[owed][i].add(high ? zh_high_place_words[a] : zh_digit_words[a]);
+        t[owed][i].add(zh_small_units[high ? 2 : 0]);
+      }
+      if (b != 0) {
+        if (a == 0) t[owed][i].add(zh_ling);
+        t[owed][i].add(high ? zh_high_place_words[b] : zh_digit_words[b]);
+        if (high) t[owed][i].add(zh_small_units[1]);
+      }
     }
   }
   return t;
@@ -63,7 +64,7 @@ constexpr std::array<word_block, 100> zh_leading_pairs() {
 }
 constexpr auto zh_leading = zh_leading_pairs();
 
-// A leading lone digit: [0] with 二, [1] with 兩 (variant 1).
+// A leading lone digit: [0] with 二, [1] with 兩 (variant 1); and a leading 百 place (兩百).
 constexpr std::array<std::array<word_block, 10>, 2> zh_leading_digits() {
   std::array<std::array<word_block, 10>, 2> t{};
   for (std::size_t d = 0; d < 10; ++d) {
@@ -73,6 +74,15 @@ constexpr std::array<std::array<word_block, 10>, 2> zh_leading_digits() {
   return t;
 }
 constexpr auto zh_lone = zh_leading_digits();
+constexpr std::array<word_block, 10> zh_leading_hundreds() {
+  std::array<word_block, 10> t{};
+  for (std::size_t d = 1; d < 10; ++d) {
+    t[d].add(zh_high_place_words[d]);
+    t[d].add(zh_small_units[1]);
+  }
+  return t;
+}
+constexpr auto zh_hundreds = zh_leading_hundreds();
 
 // The unit after the group at position g from the right (none for g = 0).
 constexpr std::array<word_block, zh_big_units.size() + 1> zh_group_units() {
@@ -81,8 +91,6 @@ constexpr std::array<word_block, zh_big_units.size() + 1> zh_group_units() {
   return t;
 }
 constexpr auto zh_units = zh_group_units();
-constexpr word_block zh_ling_block = block_of(zh_ling);
-constexpr word_block zh_bai_block = block_of(zh_small_units[1]);
 
 // The most a group writes: a 零, 千 and 百 with their digits, a 零, 十 and the units with their
 // digits, and the unit.
@@ -92,6 +100,34 @@ constexpr std::size_t cardinal_room = most_bytes_per_group * (max_cardinal_digit
 inline std::size_t pair_at(const char* s) {
   return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
 }
+
+// A group of four digits as the indexes of its two pairs, and which of its places hold 0.
+struct group_digits {
+  std::size_t high, low;  // 千百 and 十個, 0 to 99
+  bool hundreds_zero, units_zero, all_zero;
+
+  explicit group_digits(const char* s) {
+    if constexpr (std::endian::native == std::endian::little) {
+      // Both pairs at once: the digits' values a b c d, times ten plus themselves shifted by
+      // one place, give 10a + b and 10c + d in the first and third bytes.
+      std::uint32_t v;
+      std::memcpy(&v, s, 4);
+      v -= 0x30303030u;
+      const std::uint32_t pairs = v * 10 + (v >> 8);
+      high = pairs & 0xFF;
+      low = (pairs >> 16) & 0xFF;
+      hundreds_zero = (v & 0xFF00) == 0;
+      units_zero = (v >> 24) == 0;
+      all_zero = v == 0;
+    } else {
+      high = pair_at(s);
+      low = pair_at(s + 2);
+      hundreds_zero = s[1] == '0';
+      units_zero = s[3] == '0';
+      all_zero = high == 0 && low == 0;
+    }
+  }
+};
 
 // Writes the cardinal of `digits` (1 to 52 ASCII digits, the first not 0 unless it is the only
 // one) at `dst`, which has cardinal_room bytes; returns its length. A 0 leaves a 零 pending,
@@ -112,29 +148,27 @@ std::size_t write_cardinal_zh(std::string_view digits, int variant, char* const 
       pending_zero = s[1] == '0';
       break;
     case 3:
-      p = put_block(p, zh_lone[1][static_cast<std::size_t>(s[0] - '0')]);
-      p = put_block(p, zh_bai_block);
-      p = put_block(p, zh_low_pairs[pair_at(s + 1)]);
+      p = put_block(p, zh_hundreds[static_cast<std::size_t>(s[0] - '0')]);
+      p = put_block(p, zh_low_pairs[0][pair_at(s + 1)]);
       pending_zero = s[2] == '0';
       break;
-    default:
-      p = put_block(p, zh_high_pairs[pair_at(s)]);
-      p = put_block(p, zh_ling_block, s[1] == '0' && s[2] != '0');
-      p = put_block(p, zh_low_pairs[pair_at(s + 2)]);
-      pending_zero = s[3] == '0';
+    default: {
+      const group_digits d(s);
+      p = put_block(p, zh_high_pairs[0][d.high]);
+      p = put_block(p, zh_low_pairs[d.hundreds_zero][d.low]);
+      pending_zero = d.units_zero;
       break;
+    }
   }
   s += head;
   p = put_block(p, zh_units[g]);  // the leading group is never 0000
   for (; g > 0; s += 4) {
     --g;
-    const bool all_zero = std::memcmp(s, "0000", 4) == 0;
-    p = put_block(p, zh_ling_block, pending_zero && s[0] != '0');
-    p = put_block(p, zh_high_pairs[pair_at(s)]);
-    p = put_block(p, zh_ling_block, s[1] == '0' && s[2] != '0');
-    p = put_block(p, zh_low_pairs[pair_at(s + 2)]);
-    p = put_block(p, zh_units[g], !all_zero);
-    pending_zero = s[3] == '0';
+    const group_digits d(s);
+    p = put_block(p, zh_high_pairs[pending_zero][d.high]);
+    p = put_block(p, zh_low_pairs[d.hundreds_zero][d.low]);
+    p = put_block(p, zh_units[g], !d.all_zero);
+    pending_zero = d.units_zero;
   }
   return static_cast<std::size_t>(p - dst);
 }

@@ -1,5 +1,7 @@
 // English number words: digit by digit, the cardinal in groups of three, and the two rules that
 // read the numbers inside English text. Every word written is followed by one space.
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -97,8 +99,18 @@ std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
     p = put_block(p, en_scale_words[scale], h + tu != 0);
     if (scale == 0) break;
     --scale;
-    h = digit(0);
-    tu = 10 * digit(1) + digit(2);
+    if constexpr (std::endian::native == std::endian::little) {
+      // The group and the digit before it in one load: the values x h t u, times ten plus
+      // themselves shifted by one place, give 10t + u in the third byte.
+      std::uint32_t v;
+      std::memcpy(&v, s - 1, 4);
+      v -= 0x30303030u;
+      h = (v >> 8) & 0xFF;
+      tu = ((v * 10 + (v >> 8)) >> 16) & 0xFF;
+    } else {
+      h = digit(0);
+      tu = 10 * digit(1) + digit(2);
+    }
     s += 3;
   }
   return static_cast<std::size_t>(p - dst);
