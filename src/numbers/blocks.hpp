@@ -62,41 +62,36 @@ class stack_block {
   char bytes_[size];
 };
 
+// The top bit of every byte of `x` (an unsigned word of text) that is not an ASCII digit: below
+// '0' the subtraction borrows, above '9' the addition reaches 0x80. A borrow or carry runs only
+// into the bytes after the first such byte, so a word is flagged exactly when it holds one.
+template <typename Word>
+Word non_digit_bytes(Word x) {
+  constexpr Word ones = static_cast<Word>(~Word{0}) / 0xFF;  // 0x0101...
+  return static_cast<Word>(((x - '0' * ones) | (x + (0x80 - '9' - 1) * ones)) & (0x80 * ones));
+}
+
 // Whether the text is ASCII digits and nothing else, tested a word at a time with overlapping
 // loads: no branch on where the digits end, which is what a random number costs most.
 inline bool all_ascii_digits(std::string_view text) {
   const char* s = text.data();
   const std::size_t n = text.size();
-  if constexpr (std::endian::native == std::endian::little) {
-    // The top bit of every byte that is not a digit: below '0' the subtraction borrows, above
-    // '9' the addition reaches 0x80. A borrow or carry runs only into the bytes after the first
-    // such byte, so a word is flagged exactly when it holds one.
-    const auto others = [](auto x, auto ones) {
-      return ((x - '0' * ones) | (x + (0x80 - '9' - 1) * ones)) & (0x80 * ones);
-    };
-    const auto load = [s](auto& x, std::size_t at) {
-      std::memcpy(&x, s + at, sizeof x);
-      return x;
-    };
-    if (n >= 8) {
-      constexpr std::uint64_t ones = 0x0101010101010101u;
-      std::uint64_t x = 0;
-      std::uint64_t flagged = others(load(x, 0), ones) | others(load(x, n - 8), ones);
-      for (std::size_t i = 8; i + 8 < n; i += 8) flagged |= others(load(x, i), ones);  // past 16
-      return flagged == 0;
-    }
-    if (n >= 4) {
-      constexpr std::uint32_t ones = 0x01010101u;
-      std::uint32_t x = 0;
-      return (others(load(x, 0), ones) | others(load(x, n - 4), ones)) == 0;
-    }
+  const auto load = [s](auto& x, std::size_t at) {
+    std::memcpy(&x, s + at, sizeof x);
+    return x;
+  };
+  if (n >= 8) {
+    std::uint64_t x = 0;
+    std::uint64_t flagged = non_digit_bytes(load(x, 0)) | non_digit_bytes(load(x, n - 8));
+    for (std::size_t i = 8; i + 8 < n; i += 8) flagged |= non_digit_bytes(load(x, i));  // past 16
+    return flagged == 0;
+  }
+  if (n >= 4) {
+    std::uint32_t x = 0;
+    return (non_digit_bytes(load(x, 0)) | non_digit_bytes(load(x, n - 4))) == 0;
   }
   const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c - '0') < 10); };
-  if (n == 0 || n > 3) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (digit(s[i]) == 0) return false;
-    return true;
-  }
+  if (n == 0) return true;
   return (digit(s[0]) & digit(s[n / 2]) & digit(s[n - 1])) != 0;  // every byte of one to three
 }
 

@@ -132,7 +132,8 @@ struct group_digits {
 // Writes the cardinal of `digits` (1 to 52 ASCII digits, the first not 0 unless it is the only
 // one) at `dst`, which has cardinal_room bytes; returns its length. A 0 leaves a 零 pending,
 // written before the next digit that is not 0, across group units: one 零 for a run of zeros.
-std::size_t write_cardinal_zh(std::string_view digits, int variant, char* const dst) {
+[[gnu::always_inline]] inline std::size_t write_cardinal_zh(std::string_view digits, int variant,
+                                                            char* const dst) {
   const char* s = digits.data();
   const std::size_t n = digits.size();
   std::size_t g = (n - 1) / 4;  // groups after the leading one
@@ -222,7 +223,8 @@ class cardinal_digits {
 };
 
 // The cardinal of the digits, or every digit when there are too many to name.
-void read_cardinal_digits(const cardinal_digits& digits, std::string_view text, Out out, int variant) {
+[[gnu::always_inline]] inline void read_cardinal_digits(const cardinal_digits& digits, std::string_view text,
+                                                        Out out, int variant) {
   if (digits.too_long()) {
     // Too long to name: every digit, the leading zeros included.
     NTISFW(text, out, 0);

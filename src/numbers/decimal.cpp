@@ -17,7 +17,8 @@ constexpr std::string_view en_point_word = "point ";
 // Most numbers handed to DPTSFW are ASCII digits with at most one ".". Such a text is split
 // here into `integer`, before the point (the whole text without one), and `fraction`, after it.
 // False for any other text, which the general path reads (as it would these).
-bool split_plain_decimal(std::string_view text, std::string_view& integer, std::string_view& fraction) {
+[[gnu::always_inline]] inline bool split_plain_decimal(std::string_view text, std::string_view& integer,
+                                                       std::string_view& fraction) {
   if (all_ascii_digits(text)) {
     integer = text;
     return true;
@@ -93,12 +94,13 @@ void read_decimal_en_general(std::string_view text, Out out) {
 }
 
 void read_decimal_en(std::string_view text, Out out) {
+  if (read_plain_cardinal_en(text, out)) return;  // the most common: digits alone
   std::string_view integer, fraction;
-  if (!split_plain_decimal(text, integer, fraction)) {
+  if (!split_plain_decimal(text, integer, fraction) ||
+      (!integer.empty() && !read_plain_cardinal_en(integer, out))) {
     read_decimal_en_general(text, out);
     return;
   }
-  read_plain_cardinal_en(integer, out);
   if (fraction.empty()) return;
   out.append(en_point_word);
   read_digits_en(fraction, out);

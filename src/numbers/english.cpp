@@ -22,9 +22,11 @@ constexpr std::string_view en_hundred_word = "hundred";
 constexpr std::size_t max_cardinal_en_digits = 3 * en_scales.size();
 
 // A group of three is read from two tables: the hundreds ("seven hundred ") and the 100
-// readings of the tens and units ("seventy-seven "), then its scale word.
-constexpr std::array<word_block, 10> en_hundreds_table() {
-  std::array<word_block, 10> t{};
+// readings of the tens and units ("seventy-seven "), then its scale word. The tables are padded
+// with empty rows to a power of two, so that an index masked to it stays inside them even when
+// the bytes read were not digits (the reading is then thrown away).
+constexpr std::array<word_block, 16> en_hundreds_table() {
+  std::array<word_block, 16> t{};
   for (std::size_t h = 1; h < 10; ++h) {
     t[h].add(en_small_numbers[h]);
     t[h].add(" ");
@@ -33,8 +35,8 @@ constexpr std::array<word_block, 10> en_hundreds_table() {
   }
   return t;
 }
-constexpr std::array<word_block, 100> en_tens_units_table() {
-  std::array<word_block, 100> t{};
+constexpr std::array<word_block, 128> en_tens_units_table() {
+  std::array<word_block, 128> t{};
   for (std::size_t v = 1; v < 100; ++v) {
     if (v < 20) {
       t[v].add(en_small_numbers[v]);
@@ -76,21 +78,30 @@ constexpr auto en_digit_words = en_digit_words_table();
 constexpr std::size_t most_bytes_per_group = 14 + 14 + 12;
 constexpr std::size_t cardinal_room = most_bytes_per_group * en_scales.size() + sizeof(word_block);
 
-// Writes the cardinal of `digits` (1 to 33 ASCII digits) at `dst`, which has cardinal_room
-// bytes; returns its length, 0 when every digit is 0. A group of three zeros writes nothing, not
-// even its scale word.
-std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
+constexpr std::size_t not_plain = static_cast<std::size_t>(-1);
+
+// Writes the cardinal of the text at `dst`, which has cardinal_room bytes, when the text is 1 to
+// 33 ASCII digits and nothing else, and returns its length (0 when every digit is 0); returns
+// not_plain for any other text. The bytes are tested as they are read, a group at a time, so
+// that a plain number costs no separate pass and no branch on its length. A group of three
+// zeros writes nothing, not even its scale word.
+[[gnu::always_inline]] inline std::size_t write_plain_cardinal_en(std::string_view text, char* const dst) {
+  const char* s = text.data();
+  std::size_t n = text.size();
+  if (n == 0 || n > max_cardinal_en_digits) return not_plain;
   std::size_t zeros = 0;
-  while (zeros < digits.size() && digits[zeros] == '0') ++zeros;
-  if (zeros == digits.size()) return 0;
-  const char* s = digits.data() + zeros;
-  const std::size_t n = digits.size() - zeros;
+  while (zeros < n && s[zeros] == '0') ++zeros;
+  if (zeros == n) return 0;
+  s += zeros;
+  n -= zeros;
   std::size_t scale = (n - 1) / 3;
-  std::size_t head = n - 3 * scale;
-  const auto digit = [&s](std::size_t k) { return static_cast<std::size_t>(s[k] - '0'); };
+  const std::size_t head = n - 3 * scale;
   // The leading group, as if padded with zeros on the left.
-  std::size_t h = head == 3 ? digit(0) : 0;
-  std::size_t tu = digit(head - 1) + (head >= 2 ? 10 * digit(head - 2) : 0);
+  const auto value = [](char c) { return static_cast<std::size_t>(static_cast<unsigned char>(c)) - '0'; };
+  const std::size_t u = value(s[head - 1]), t = head >= 2 ? value(s[head - 2]) : 0,
+                    h0 = head == 3 ? value(s[0]) : 0;
+  bool other = (u > 9) | (t > 9) | (h0 > 9);
+  std::size_t h = h0 & 15, tu = (10 * t + u) & 127;
   s += head;
   char* p = dst;
   for (;;) {
@@ -99,21 +110,29 @@ std::size_t write_cardinal_en(std::string_view digits, char* const dst) {
     p = put_block(p, en_scale_words[scale], h + tu != 0);
     if (scale == 0) break;
     --scale;
+    // The group and the byte before it (the last digit read) in one load.
+    std::uint32_t x;
+    std::memcpy(&x, s - 1, 4);
+    other |= non_digit_bytes(x) != 0;
     if constexpr (std::endian::native == std::endian::little) {
-      // The group and the digit before it in one load: the values x h t u, times ten plus
-      // themselves shifted by one place, give 10t + u in the third byte.
-      std::uint32_t v;
-      std::memcpy(&v, s - 1, 4);
-      v -= 0x30303030u;
-      h = (v >> 8) & 0xFF;
-      tu = ((v * 10 + (v >> 8)) >> 16) & 0xFF;
+      // The values p h t u, times ten plus themselves shifted by one place, give 10t + u in
+      // the third byte.
+      const std::uint32_t v = x - 0x30303030u;
+      h = (v >> 8) & 15;
+      tu = ((v * 10 + (v >> 8)) >> 16) & 127;
     } else {
-      h = digit(0);
-      tu = 10 * digit(1) + digit(2);
+      h = value(s[0]) & 15;
+      tu = (10 * value(s[1]) + value(s[2])) & 127;
     }
     s += 3;
   }
-  return static_cast<std::size_t>(p - dst);
+  return other ? not_plain : static_cast<std::size_t>(p - dst);
+}
+
+// Appends a cardinal written at `block`: "zero " when every digit is 0.
+[[gnu::always_inline]] inline void append_cardinal_en(const char* block, std::size_t n, Out out) {
+  out.append(n != 0 ? std::string_view(block, n)
+                    : std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));
 }
 
 }  // namespace
@@ -130,8 +149,9 @@ void read_digits_en(std::string_view text, Out out) {
 }
 
 void read_cardinal_en(std::string_view text, Out out) {
-  if (all_ascii_digits(text)) {
-    read_plain_cardinal_en(text, out);
+  char block[cardinal_room];
+  if (const std::size_t n = write_plain_cardinal_en(text, block); n != not_plain) {
+    append_cardinal_en(block, n, out);
     return;
   }
   // Every digit counts towards the limit, the leading zeros included.
@@ -148,21 +168,16 @@ void read_cardinal_en(std::string_view text, Out out) {
   });
   if (too_long)
     read_digits_en(text, out);
-  else
-    read_plain_cardinal_en(std::string_view(kept, n), out);
+  else if (n != 0)
+    append_cardinal_en(block, write_plain_cardinal_en(std::string_view(kept, n), block), out);
 }
 
-void read_plain_cardinal_en(std::string_view digits, Out out) {
-  if (digits.size() > max_cardinal_en_digits) {
-    read_digits_en(digits, out);
-    return;
-  }
-  if (digits.empty()) return;
+bool read_plain_cardinal_en(std::string_view text, Out out) {
   char block[cardinal_room];
-  const std::size_t n = write_cardinal_en(digits, block);
-  // Every digit 0: "zero ".
-  out.append(n != 0 ? std::string_view(block, n)
-                    : std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));
+  const std::size_t n = write_plain_cardinal_en(text, block);
+  if (n == not_plain) return false;
+  append_cardinal_en(block, n, out);
+  return true;
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {

@@ -10,9 +10,11 @@
 
 namespace tnrules {
 
-// read_cardinal_zh and read_cardinal_en of a text known to be ASCII digits and nothing else.
+// read_cardinal_zh of a text known to be ASCII digits and nothing else.
 void read_plain_cardinal_zh(std::string_view digits, Out out, int variant);
-void read_plain_cardinal_en(std::string_view digits, Out out);
+// read_cardinal_en of a text of 1 to 33 ASCII digits and nothing else, and true; false, with
+// nothing written, for any other text.
+bool read_plain_cardinal_en(std::string_view text, Out out);
 
 // DPTSFW with a variant other than 2, for any text.
 void read_decimal_zh_general(std::string_view text, Out out);
