@@ -98,8 +98,10 @@ constexpr std::size_t not_plain = static_cast<std::size_t>(-1);
   const std::size_t head = n - 3 * scale;
   // The leading group, as if padded with zeros on the left.
   const auto value = [](char c) { return static_cast<std::size_t>(static_cast<unsigned char>(c)) - '0'; };
-  const std::size_t u = value(s[head - 1]), t = head >= 2 ? value(s[head - 2]) : 0,
-                    h0 = head == 3 ? value(s[0]) : 0;
+  // Masks instead of branches on the length: all ones where the digit is there.
+  const std::size_t two = std::size_t{0} - static_cast<std::size_t>(head >= 2),
+                    three = std::size_t{0} - static_cast<std::size_t>(head == 3);
+  const std::size_t u = value(s[head - 1]), t = value(s[(head - 2) & two]) & two, h0 = value(s[0]) & three;
   bool other = (u > 9) | (t > 9) | (h0 > 9);
   std::size_t h = h0 & 15, tu = (10 * t + u) & 127;
   s += head;
