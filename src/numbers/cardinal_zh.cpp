@@ -52,37 +52,41 @@ constexpr std::array<pair_table, 2> zh_pairs(bool high) {
 constexpr auto zh_high_pairs = zh_pairs(true);
 constexpr auto zh_low_pairs = zh_pairs(false);
 
-// A leading group of two digits (10 to 99): 十 alone for a leading 1 (十二, not 一十二).
-constexpr std::array<word_block, 100> zh_leading_pairs() {
-  std::array<word_block, 100> t{};
-  for (std::size_t i = 10; i < 100; ++i) {
-    if (i / 10 != 1) t[i].add(zh_digit_words[i / 10]);
-    t[i].add(zh_small_units[0]);
-    if (i % 10 != 0) t[i].add(zh_digit_words[i % 10]);
+// The leading group is read as a group of four padded with zeros on the left, from tables of
+// its own: its 千百 pair owes no 零 (兩百, not 零兩百), and its 十個 pair, when it is the whole
+// group, reads a lone digit (二 in [0], 兩 in [1] for variant 1) or 10 to 99 with 十 alone for a
+// leading 1 (十二, not 一十二).
+constexpr pair_table zh_leading_high_pairs() {
+  pair_table t = zh_high_pairs[0];
+  for (std::size_t b = 1; b < 10; ++b) {
+    t[b] = word_block{};
+    t[b].add(zh_high_place_words[b]);
+    t[b].add(zh_small_units[1]);
   }
   return t;
 }
-constexpr auto zh_leading = zh_leading_pairs();
-
-// A leading lone digit: [0] with 二, [1] with 兩 (variant 1); and a leading 百 place (兩百).
-constexpr std::array<std::array<word_block, 10>, 2> zh_leading_digits() {
-  std::array<std::array<word_block, 10>, 2> t{};
-  for (std::size_t d = 0; d < 10; ++d) {
-    t[0][d].add(zh_digit_words[d]);
-    t[1][d].add(d == 2 ? zh_high_place_words[2] : zh_digit_words[d]);
+constexpr auto zh_leading_high = zh_leading_high_pairs();
+constexpr std::array<pair_table, 2> zh_leading_low_pairs() {
+  std::array<pair_table, 2> t{};
+  for (std::size_t v = 0; v < 2; ++v) {
+    for (std::size_t d = 0; d < 10; ++d)
+      t[v][d].add(v == 1 && d == 2 ? zh_high_place_words[2] : zh_digit_words[d]);
+    for (std::size_t i = 10; i < 100; ++i) {
+      if (i / 10 != 1) t[v][i].add(zh_digit_words[i / 10]);
+      t[v][i].add(zh_small_units[0]);
+      if (i % 10 != 0) t[v][i].add(zh_digit_words[i % 10]);
+    }
   }
   return t;
 }
-constexpr auto zh_lone = zh_leading_digits();
-constexpr std::array<word_block, 10> zh_leading_hundreds() {
-  std::array<word_block, 10> t{};
-  for (std::size_t d = 1; d < 10; ++d) {
-    t[d].add(zh_high_place_words[d]);
-    t[d].add(zh_small_units[1]);
-  }
-  return t;
+// The tables of the leading group's 十個 pair, chosen by arithmetic rather than a branch: [0]
+// and [1] those of any group (after a 百 place that holds a digit or 0), [2] and [3] those of a
+// group of one or two digits (variant other than 1, variant 1).
+constexpr std::array<pair_table, 4> zh_leading_low_tables() {
+  const auto leading = zh_leading_low_pairs();
+  return {zh_low_pairs[0], zh_low_pairs[1], leading[0], leading[1]};
 }
-constexpr auto zh_hundreds = zh_leading_hundreds();
+constexpr auto zh_leading_low = zh_leading_low_tables();
 
 // The unit after the group at position g from the right (none for g = 0).
 constexpr std::array<word_block, zh_big_units.size() + 1> zh_group_units() {
@@ -139,37 +143,29 @@ struct group_digits {
   std::size_t g = (n - 1) / 4;  // groups after the leading one
   const std::size_t head = n - 4 * g;
   char* p = dst;
-  bool pending_zero = false;
-  switch (head) {
-    case 1:
-      p = put_block(p, zh_lone[variant == 1][static_cast<std::size_t>(s[0] - '0')]);
-      break;
-    case 2:
-      p = put_block(p, zh_leading[pair_at(s)]);
-      pending_zero = s[1] == '0';
-      break;
-    case 3:
-      p = put_block(p, zh_hundreds[static_cast<std::size_t>(s[0] - '0')]);
-      p = put_block(p, zh_low_pairs[0][pair_at(s + 1)]);
-      pending_zero = s[2] == '0';
-      break;
-    default: {
-      const group_digits d(s);
-      p = put_block(p, zh_high_pairs[0][d.high]);
-      p = put_block(p, zh_low_pairs[d.hundreds_zero][d.low]);
-      pending_zero = d.units_zero;
-      break;
-    }
-  }
+  // The leading group's digits, padded: masks instead of branches on its length.
+  const auto digit = [s](std::size_t i) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(s[i]) - '0');
+  };
+  const std::size_t two = std::size_t{0} - static_cast<std::size_t>(head >= 2),
+                    three = std::size_t{0} - static_cast<std::size_t>(head >= 3),
+                    four = std::size_t{0} - static_cast<std::size_t>(head == 4);
+  const std::size_t d = digit(head - 1), c = digit((head - 2) & two) & two,
+                    b = digit((head - 3) & three) & three, a = digit(0) & four;
+  const std::size_t short_head = head <= 2;
+  const std::size_t low = short_head * (2 + (variant == 1)) + (1 - short_head) * (b == 0);
+  p = put_block(p, zh_leading_high[10 * a + b]);
+  p = put_block(p, zh_leading_low[low][10 * c + d]);
+  bool pending_zero = d == 0;
   s += head;
   p = put_block(p, zh_units[g]);  // the leading group is never 0000
   for (; g > 0; s += 4) {
     --g;
-    const group_digits d(s);
-    p = put_block(p, zh_high_pairs[pending_zero][d.high]);
-    p = put_block(p, zh_low_pairs[d.hundreds_zero][d.low]);
-    p = put_block(p, zh_units[g], !d.all_zero);
-    pending_zero = d.units_zero;
+    const group_digits group(s);
+    p = put_block(p, zh_high_pairs[pending_zero][group.high]);
+    p = put_block(p, zh_low_pairs[group.hundreds_zero][group.low]);
+    p = put_block(p, zh_units[g], !group.all_zero);
+    pending_zero = group.units_zero;
   }
   return static_cast<std::size_t>(p - dst);
 }
