@@ -28,8 +28,10 @@ constexpr std::string_view zh_ling = "零";
 // A four-digit group is read as two pairs of places, each from a table of its 100 readings: 千
 // and 百 (high), 十 and the units (low). A 0 before a digit inside a pair reads 零; table [1]
 // also writes the 零 owed to a 0 before the pair, before a digit in the pair's first place (a
-// pair that opens with 0 writes that 零 itself).
-using pair_table = std::array<word_block, 100>;
+// pair that opens with 0 writes that 零 itself). The tables are padded with empty rows to 128,
+// so that an index masked to it stays inside them even when the bytes read were not digits (the
+// reading is then thrown away).
+using pair_table = std::array<word_block, 128>;
 constexpr std::array<pair_table, 2> zh_pairs(bool high) {
   std::array<pair_table, 2> t{};
   for (std::size_t owed = 0; owed < 2; ++owed) {
@@ -82,11 +84,11 @@ constexpr std::array<pair_table, 2> zh_leading_low_pairs() {
 // The tables of the leading group's 十個 pair, chosen by arithmetic rather than a branch: [0]
 // and [1] those of any group (after a 百 place that holds a digit or 0), [2] and [3] those of a
 // group of one or two digits (variant other than 1, variant 1).
-constexpr std::array<pair_table, 4> zh_leading_low_tables() {
-  const auto leading = zh_leading_low_pairs();
-  return {zh_low_pairs[0], zh_low_pairs[1], leading[0], leading[1]};
-}
-constexpr auto zh_leading_low = zh_leading_low_tables();
+constexpr auto zh_leading_short = zh_leading_low_pairs();
+constexpr std::array<const pair_table*, 4> zh_leading_low = {&zh_low_pairs[0], &zh_low_pairs[1],
+                                                             &zh_leading_short[0], &zh_leading_short[1]};
+
+constexpr std::size_t not_plain = static_cast<std::size_t>(-1);
 
 // The unit after the group at position g from the right (none for g = 0).
 constexpr std::array<word_block, zh_big_units.size() + 1> zh_group_units() {
@@ -105,37 +107,41 @@ inline std::size_t pair_at(const char* s) {
   return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
 }
 
-// A group of four digits as the indexes of its two pairs, and which of its places hold 0.
+// A group of four digits as the indexes of its two pairs, which of its places hold 0, and
+// whether its bytes were digits at all.
 struct group_digits {
-  std::size_t high, low;  // 千百 and 十個, 0 to 99
-  bool hundreds_zero, units_zero, all_zero;
+  std::size_t high, low;  // 千百 and 十個, 0 to 99 (below 128 whatever the bytes)
+  bool hundreds_zero, units_zero, all_zero, other;
 
   explicit group_digits(const char* s) {
+    std::uint32_t x;
+    std::memcpy(&x, s, 4);
+    other = non_digit_bytes(x) != 0;
     if constexpr (std::endian::native == std::endian::little) {
       // Both pairs at once: the digits' values a b c d, times ten plus themselves shifted by
       // one place, give 10a + b and 10c + d in the first and third bytes.
-      std::uint32_t v;
-      std::memcpy(&v, s, 4);
-      v -= 0x30303030u;
+      const std::uint32_t v = x - 0x30303030u;
       const std::uint32_t pairs = v * 10 + (v >> 8);
-      high = pairs & 0xFF;
-      low = (pairs >> 16) & 0xFF;
+      high = pairs & 0x7F;
+      low = (pairs >> 16) & 0x7F;
       hundreds_zero = (v & 0xFF00) == 0;
       units_zero = (v >> 24) == 0;
       all_zero = v == 0;
     } else {
-      high = pair_at(s);
-      low = pair_at(s + 2);
+      high = pair_at(s) & 0x7F;
+      low = pair_at(s + 2) & 0x7F;
       hundreds_zero = s[1] == '0';
       units_zero = s[3] == '0';
-      all_zero = high == 0 && low == 0;
+      all_zero = std::memcmp(s, "0000", 4) == 0;
     }
   }
 };
 
-// Writes the cardinal of `digits` (1 to 52 ASCII digits, the first not 0 unless it is the only
-// one) at `dst`, which has cardinal_room bytes; returns its length. A 0 leaves a 零 pending,
-// written before the next digit that is not 0, across group units: one 零 for a run of zeros.
+// Writes the cardinal of `digits` (1 to 52 bytes, the first not '0' unless it is the only one)
+// at `dst`, which has cardinal_room bytes, and returns its length when they are ASCII digits;
+// not_plain otherwise. The bytes are tested as they are read, so that a plain number costs no
+// separate pass and no branch on its length. A 0 leaves a 零 pending, written before the next
+// digit that is not 0, across group units: one 零 for a run of zeros.
 [[gnu::always_inline]] inline std::size_t write_cardinal_zh(std::string_view digits, int variant,
                                                             char* const dst) {
   const char* s = digits.data();
@@ -145,29 +151,46 @@ struct group_digits {
   char* p = dst;
   // The leading group's digits, padded: masks instead of branches on its length.
   const auto digit = [s](std::size_t i) {
-    return static_cast<std::size_t>(static_cast<unsigned char>(s[i]) - '0');
+    return static_cast<std::size_t>(static_cast<unsigned char>(s[i])) - '0';
   };
   const std::size_t two = std::size_t{0} - static_cast<std::size_t>(head >= 2),
                     three = std::size_t{0} - static_cast<std::size_t>(head >= 3),
                     four = std::size_t{0} - static_cast<std::size_t>(head == 4);
   const std::size_t d = digit(head - 1), c = digit((head - 2) & two) & two,
                     b = digit((head - 3) & three) & three, a = digit(0) & four;
+  bool other = (a > 9) | (b > 9) | (c > 9) | (d > 9);
   const std::size_t short_head = head <= 2;
   const std::size_t low = short_head * (2 + (variant == 1)) + (1 - short_head) * (b == 0);
-  p = put_block(p, zh_leading_high[10 * a + b]);
-  p = put_block(p, zh_leading_low[low][10 * c + d]);
+  p = put_block(p, zh_leading_high[(10 * a + b) & 0x7F]);
+  p = put_block(p, (*zh_leading_low[low])[(10 * c + d) & 0x7F]);
   bool pending_zero = d == 0;
   s += head;
   p = put_block(p, zh_units[g]);  // the leading group is never 0000
   for (; g > 0; s += 4) {
     --g;
     const group_digits group(s);
+    other |= group.other;
     p = put_block(p, zh_high_pairs[pending_zero][group.high]);
     p = put_block(p, zh_low_pairs[group.hundreds_zero][group.low]);
     p = put_block(p, zh_units[g], !group.all_zero);
     pending_zero = group.units_zero;
   }
-  return static_cast<std::size_t>(p - dst);
+  return other ? not_plain : static_cast<std::size_t>(p - dst);
+}
+
+// The cardinal of a text of ASCII digits alone with at most 52 after its leading zeros, written
+// in place of the output; false, with nothing written, for any other text.
+bool read_plain_digits(std::string_view text, Out out, int variant) {
+  std::size_t first = 0;
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  text.remove_prefix(first);
+  if (text.empty() || text.size() > max_cardinal_digits) return false;
+  char block[cardinal_room];
+  const std::size_t n = write_cardinal_zh(text, variant, block);
+  if (n == not_plain) return false;
+  out.clear();
+  out.append(std::string_view(block, n));
+  return true;
 }
 
 // The significant digits of a text for the cardinal: leading zeros dropped (a number of zeros
@@ -193,9 +216,6 @@ class cardinal_digits {
     });
     view_ = std::string_view(kept_, n);
   }
-  // Of a text known to be ASCII digits.
-  struct plain {};
-  cardinal_digits(std::string_view digits, plain) { set_plain(digits); }
   cardinal_digits(const cardinal_digits&) = delete;
   cardinal_digits& operator=(const cardinal_digits&) = delete;
 
@@ -235,11 +255,12 @@ class cardinal_digits {
 }  // namespace
 
 void read_cardinal_zh(std::string_view text, Out out, int variant) {
+  if (read_plain_digits(text, out, variant)) return;
   read_cardinal_digits(cardinal_digits(text), text, out, variant);
 }
 
-void read_plain_cardinal_zh(std::string_view digits, Out out, int variant) {
-  read_cardinal_digits(cardinal_digits(digits, cardinal_digits::plain{}), digits, out, variant);
+bool read_plain_cardinal_zh(std::string_view text, Out out, int variant) {
+  return read_plain_digits(text, out, variant);
 }
 
 void read_shorter_zh(std::string_view text, Out out) {

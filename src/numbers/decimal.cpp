@@ -30,6 +30,16 @@ constexpr std::string_view en_point_word = "point ";
   return all_ascii_digits(integer) && all_ascii_digits(fraction);
 }
 
+// DPTSFW's reading of an integer part of ASCII digits alone, as the general path reads it:
+// leading zeros skipped but the last, and 二 for a lone 2. False, with nothing written, for any
+// other text or more than 52 digits.
+bool read_plain_integer_zh(std::string_view digits, Out out) {
+  std::size_t first = 0;
+  while (first + 1 < digits.size() && digits[first] == '0') ++first;
+  digits.remove_prefix(first);
+  return read_plain_cardinal_zh(digits, out, digits.size() == 1 ? 0 : 1);
+}
+
 }  // namespace
 
 void read_decimal_zh_general(std::string_view text, Out out) {
@@ -111,16 +121,14 @@ void DPTSFW(std::string_view in, Out out, int variant) {
     read_decimal_en(in, out);
     return;
   }
+  if (read_plain_integer_zh(in, out)) return;  // the most common: digits alone
   std::string_view integer, fraction;
-  if (!split_plain_decimal(in, integer, fraction)) {
+  if (!split_plain_decimal(in, integer, fraction) ||
+      !(integer.empty() || read_plain_integer_zh(integer, out))) {
     read_decimal_zh_general(in, out);
     return;
   }
-  // As the general path reads it: leading zeros skipped but the last, and 二 for a lone 2.
-  std::size_t first = 0;
-  while (first + 1 < integer.size() && integer[first] == '0') ++first;
-  integer.remove_prefix(first);
-  read_plain_cardinal_zh(integer, out, integer.size() == 1 ? 0 : 1);
+  if (integer.empty()) out.clear();
   if (fraction.empty()) return;
   out.append(zh_point_word);
   NTISFW(fraction, out.end(), 0);

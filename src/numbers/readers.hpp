@@ -10,8 +10,9 @@
 
 namespace tnrules {
 
-// read_cardinal_zh of a text known to be ASCII digits and nothing else.
-void read_plain_cardinal_zh(std::string_view digits, Out out, int variant);
+// read_cardinal_zh of a text of ASCII digits and nothing else, with 1 to 52 after its leading
+// zeros, and true; false, with nothing written, for any other text.
+bool read_plain_cardinal_zh(std::string_view text, Out out, int variant);
 // read_cardinal_en of a text of 1 to 33 ASCII digits and nothing else, and true; false, with
 // nothing written, for any other text.
 bool read_plain_cardinal_en(std::string_view text, Out out);
