@@ -1,141 +1,287 @@
 // The Chinese cardinal in four-digit groups, and the choice between it and the digit-by-digit
 // reading.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "../core/cells.hpp"
-#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 
 namespace tnrules {
 
 namespace {
 
-// The form of 2 used before a place word or a group unit.
-constexpr std::string_view zh_liang = "兩";
 // Thirteen groups of four digits: 萬 names the second, 極 the thirteenth.
 constexpr std::size_t max_cardinal_digits = 4 * (zh_big_units.size() + 1);
 
-// Writes the words of a reading straight into reserved room: every word here is one three-byte
-// character, and a string append per word would cost more than the reading itself. Each word is
-// copied as four bytes (its character and the NUL of its literal), so the room has one byte of
-// slack.
-class word_writer {
- public:
-  // Room for `most_words`, and slack for the words put() writes but does not keep.
-  word_writer(Out out, std::size_t most_words)
-      : out_(out), start_(out.size()), room_(out_.extend(3 * (most_words + slack_words) + 1)) {}
-  ~word_writer() { out_.resize(start_ + at_); }
-  void put(std::string_view w) { put(w, true); }
-  // Writes the word, but keeps it only when `keep`: the group reader decides without branching.
-  void put(std::string_view w, bool keep) {
-    std::memcpy(room_ + at_, w.data(), 4);
-    at_ += 3 * static_cast<std::size_t>(keep);
-  }
-
- private:
-  static constexpr std::size_t slack_words = 3;
-  Out out_;
-  std::size_t start_;
-  char* room_;
-  std::size_t at_ = 0;
-};
-
-std::string_view digit_word(char d) { return zh_digit_words[static_cast<std::size_t>(d - '0')]; }
-
-// Reads a group shorter than four digits that leads the number (its first digit is not 0 unless
-// the number is 0 itself).
-void read_short_first_group(std::string_view g, word_writer& out, int variant, bool& pending_zero) {
-  if (g.size() == 1) {
-    out.put(g[0] == '2' && variant == 1 ? zh_liang : digit_word(g[0]));
-  } else if (g.size() == 2) {
-    if (g[0] != '1') out.put(digit_word(g[0]));
-    out.put(zh_small_units[0]);
-    if (g[1] == '0')
-      pending_zero = true;
-    else
-      out.put(digit_word(g[1]));
-  } else {
-    out.put(g[0] == '2' ? zh_liang : digit_word(g[0]));
-    out.put(zh_small_units[1]);
-    if (g[1] != '0') {
-      out.put(digit_word(g[1]));
-      out.put(zh_small_units[0]);
-    }
-    if (g[2] == '0') {
-      pending_zero = true;
-    } else {
-      if (g[1] == '0') out.put(zh_digit_words[0]);
-      out.put(digit_word(g[2]));
-    }
-  }
-}
-
-// The digit words of the 千 and 百 places, where 2 says 兩, and of the 十 and units places.
+// The digit words before 千 and 百, where 2 says 兩; the tens say 二十 and the units 二.
 constexpr std::array<std::string_view, 10> zh_high_place_words = {"零", "一", "兩", "三", "四",
                                                                   "五", "六", "七", "八", "九"};
+constexpr std::string_view zh_ling = "零";
 
-// Reads a full group of four digits place by place (千 百 十 and units). A 0 writes nothing and
-// leaves a 零 pending; a digit writes the pending 零, its word and its place word. The digits
-// are random in real text, so the words are always written and only kept as needed.
-void read_four_digit_group(std::string_view g, word_writer& out, bool& pending_zero) {
-  for (std::size_t place = 0; place < 4; ++place) {
-    const std::size_t d = static_cast<std::size_t>(g[place] - '0');
-    const bool digit = d != 0;
-    out.put(zh_digit_words[0], digit && pending_zero);
-    // 兩 only before 千 and 百: the tens say 二十, the units 二.
-    out.put(place < 2 ? zh_high_place_words[d] : zh_digit_words[d], digit);
-    if (place < 3) out.put(zh_small_units[2 - place], digit);
-    pending_zero = !digit;
+// A four-digit group is read as two pairs of places, each from a table of its 100 readings: 千
+// and 百 (high), 十 and the units (low). A 0 before a digit inside a pair reads 零; table [1]
+// also writes the 零 owed to a 0 before the pair, before a digit in the pair's first place (a
+// pair that opens with 0 writes that 零 itself). The tables are padded with empty rows to 128,
+// so that an index masked to it stays inside them even when the bytes read were not digits (the
+// reading is then thrown away).
+using pair_table = std::array<word_block, 128>;
+constexpr std::array<pair_table, 2> zh_pairs(bool high) {
+  std::array<pair_table, 2> t{};
+  for (std::size_t owed = 0; owed < 2; ++owed) {
+    for (std::size_t i = 0; i < 100; ++i) {
+      const std::size_t a = i / 10, b = i % 10;
+      if (a != 0) {
+        if (owed != 0) t[owed][i].add(zh_ling);
+        t[owed][i].add(high ? zh_high_place_words[a] : zh_digit_words[a]);
+        t[owed][i].add(zh_small_units[high ? 2 : 0]);
+      }
+      if (b != 0) {
+        if (a == 0) t[owed][i].add(zh_ling);
+        t[owed][i].add(high ? zh_high_place_words[b] : zh_digit_words[b]);
+        if (high) t[owed][i].add(zh_small_units[1]);
+      }
+    }
   }
+  return t;
+}
+constexpr auto zh_high_pairs = zh_pairs(true);
+constexpr auto zh_low_pairs = zh_pairs(false);
+
+// The leading group is read as a group of four padded with zeros on the left, from tables of
+// its own: its 千百 pair owes no 零 (兩百, not 零兩百), and its 十個 pair, when it is the whole
+// group, reads a lone digit (二 in [0], 兩 in [1] for variant 1) or 10 to 99 with 十 alone for a
+// leading 1 (十二, not 一十二).
+constexpr pair_table zh_leading_high_pairs() {
+  pair_table t = zh_high_pairs[0];
+  for (std::size_t b = 1; b < 10; ++b) {
+    t[b] = word_block{};
+    t[b].add(zh_high_place_words[b]);
+    t[b].add(zh_small_units[1]);
+  }
+  return t;
+}
+constexpr auto zh_leading_high = zh_leading_high_pairs();
+constexpr std::array<pair_table, 2> zh_leading_low_pairs() {
+  std::array<pair_table, 2> t{};
+  for (std::size_t v = 0; v < 2; ++v) {
+    for (std::size_t d = 0; d < 10; ++d)
+      t[v][d].add(v == 1 && d == 2 ? zh_high_place_words[2] : zh_digit_words[d]);
+    for (std::size_t i = 10; i < 100; ++i) {
+      if (i / 10 != 1) t[v][i].add(zh_digit_words[i / 10]);
+      t[v][i].add(zh_small_units[0]);
+      if (i % 10 != 0) t[v][i].add(zh_digit_words[i % 10]);
+    }
+  }
+  return t;
+}
+// The tables of the leading group's 十個 pair, chosen by arithmetic rather than a branch: [0]
+// and [1] those of any group (after a 百 place that holds a digit or 0), [2] and [3] those of a
+// group of one or two digits (variant other than 1, variant 1).
+constexpr auto zh_leading_short = zh_leading_low_pairs();
+constexpr std::array<const pair_table*, 4> zh_leading_low = {&zh_low_pairs[0], &zh_low_pairs[1],
+                                                             &zh_leading_short[0], &zh_leading_short[1]};
+
+constexpr std::size_t not_plain = static_cast<std::size_t>(-1);
+
+// The unit after the group at position g from the right (none for g = 0).
+constexpr std::array<word_block, zh_big_units.size() + 1> zh_group_units() {
+  std::array<word_block, zh_big_units.size() + 1> t{};
+  for (std::size_t g = 1; g < t.size(); ++g) t[g].add(zh_big_units[g - 1]);
+  return t;
+}
+constexpr auto zh_units = zh_group_units();
+
+// The most a group writes: a 零, 千 and 百 with their digits, a 零, 十 and the units with their
+// digits, and the unit.
+constexpr std::size_t most_bytes_per_group = 3 + 12 + 3 + 9 + 3;
+constexpr std::size_t cardinal_room = most_bytes_per_group * (max_cardinal_digits / 4) + sizeof(word_block);
+
+inline std::size_t pair_at(const char* s) {
+  return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
 }
 
-}  // namespace
+// A group of four digits as the indexes of its two pairs, which of its places hold 0, and
+// whether its bytes were digits at all.
+struct group_digits {
+  std::size_t high, low;  // 千百 and 十個, 0 to 99 (below 128 whatever the bytes)
+  bool hundreds_zero, units_zero, all_zero, other;
 
-void read_cardinal_zh(std::string_view text, Out out, int variant) {
-  digit_string kept(text);
-  std::string_view digits = kept.view();
+  explicit group_digits(const char* s) {
+    std::uint32_t x;
+    std::memcpy(&x, s, 4);
+    other = non_digit_bytes(x) != 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Both pairs at once: the digits' values a b c d, times ten plus themselves shifted by
+      // one place, give 10a + b and 10c + d in the first and third bytes.
+      const std::uint32_t v = x - 0x30303030u;
+      const std::uint32_t pairs = v * 10 + (v >> 8);
+      high = pairs & 0x7F;
+      low = (pairs >> 16) & 0x7F;
+      hundreds_zero = (v & 0xFF00) == 0;
+      units_zero = (v >> 24) == 0;
+      all_zero = v == 0;
+    } else {
+      high = pair_at(s) & 0x7F;
+      low = pair_at(s + 2) & 0x7F;
+      hundreds_zero = s[1] == '0';
+      units_zero = s[3] == '0';
+      all_zero = std::memcmp(s, "0000", 4) == 0;
+    }
+  }
+};
+
+// Writes the cardinal of `digits` (1 to 52 bytes, the first not '0' unless it is the only one)
+// at `dst`, which has cardinal_room bytes, and returns its length when they are ASCII digits;
+// not_plain otherwise. The bytes are tested as they are read, so that a plain number costs no
+// separate pass and no branch on its length. A 0 leaves a 零 pending, written before the next
+// digit that is not 0, across group units: one 零 for a run of zeros.
+[[gnu::always_inline]] inline std::size_t write_cardinal_zh(std::string_view digits, int variant,
+                                                            char* const dst) {
+  const char* s = digits.data();
+  const std::size_t n = digits.size();
+  std::size_t g = (n - 1) / 4;  // groups after the leading one
+  const std::size_t head = n - 4 * g;
+  char* p = dst;
+  // The leading group's digits, padded: masks instead of branches on its length.
+  const auto digit = [s](std::size_t i) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(s[i])) - '0';
+  };
+  const std::size_t two = std::size_t{0} - static_cast<std::size_t>(head >= 2),
+                    three = std::size_t{0} - static_cast<std::size_t>(head >= 3),
+                    four = std::size_t{0} - static_cast<std::size_t>(head == 4);
+  const std::size_t d = digit(head - 1), c = digit((head - 2) & two) & two,
+                    b = digit((head - 3) & three) & three, a = digit(0) & four;
+  bool other = (a > 9) | (b > 9) | (c > 9) | (d > 9);
+  const std::size_t short_head = head <= 2;
+  const std::size_t low = short_head * (2 + (variant == 1)) + (1 - short_head) * (b == 0);
+  p = put_block(p, zh_leading_high[(10 * a + b) & 0x7F]);
+  p = put_block(p, (*zh_leading_low[low])[(10 * c + d) & 0x7F]);
+  bool pending_zero = d == 0;
+  s += head;
+  p = put_block(p, zh_units[g]);  // the leading group is never 0000
+  for (; g > 0; s += 4) {
+    --g;
+    const group_digits group(s);
+    other |= group.other;
+    p = put_block(p, zh_high_pairs[pending_zero][group.high]);
+    p = put_block(p, zh_low_pairs[group.hundreds_zero][group.low]);
+    p = put_block(p, zh_units[g], !group.all_zero);
+    pending_zero = group.units_zero;
+  }
+  return other ? not_plain : static_cast<std::size_t>(p - dst);
+}
+
+// The cardinal of a text of ASCII digits alone with at most 52 after its leading zeros, written
+// in place of the output; false, with nothing written, for any other text.
+bool read_plain_digits(std::string_view text, Out out, int variant) {
   std::size_t first = 0;
-  while (first + 1 < digits.size() && digits[first] == '0') ++first;
-  std::string_view number = digits.substr(first);
-  if (number.size() > max_cardinal_digits) {
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  text.remove_prefix(first);
+  if (text.empty() || text.size() > max_cardinal_digits) return false;
+  char block[cardinal_room];
+  const std::size_t n = write_cardinal_zh(text, variant, block);
+  if (n == not_plain) return false;
+  out.clear();
+  out.append(std::string_view(block, n));
+  return true;
+}
+
+// The significant digits of a text for the cardinal: leading zeros dropped (a number of zeros
+// keeps one), read in place when the text is plain ASCII digits, otherwise gathered on the
+// stack. `too_long` when more than 52 remain; otherwise `count` is the number of all digits.
+class cardinal_digits {
+ public:
+  explicit cardinal_digits(std::string_view text) {
+    if (all_ascii_digits(text)) {
+      set_plain(text);
+      return;
+    }
+    std::size_t n = 0;
+    for_each_digit(text, [&](char d) {
+      ++count_;
+      if (n == 1 && kept_[0] == '0') n = 0;  // a leading zero gives way
+      if (n == max_cardinal_digits) {
+        too_long_ = true;
+        return false;
+      }
+      kept_[n++] = d;
+      return true;
+    });
+    view_ = std::string_view(kept_, n);
+  }
+  cardinal_digits(const cardinal_digits&) = delete;
+  cardinal_digits& operator=(const cardinal_digits&) = delete;
+
+  std::string_view view() const { return view_; }
+  bool too_long() const { return too_long_; }
+  std::size_t count() const { return count_; }
+
+ private:
+  void set_plain(std::string_view digits) {
+    std::size_t first = 0;
+    while (first + 1 < digits.size() && digits[first] == '0') ++first;
+    view_ = digits.substr(first);
+    too_long_ = view_.size() > max_cardinal_digits;
+    count_ = digits.size();
+  }
+
+  std::string_view view_;
+  bool too_long_ = false;
+  std::size_t count_ = 0;
+  char kept_[max_cardinal_digits];
+};
+
+// The cardinal of the digits, or every digit when there are too many to name.
+[[gnu::always_inline]] inline void read_cardinal_digits(const cardinal_digits& digits, std::string_view text,
+                                                        Out out, int variant) {
+  if (digits.too_long()) {
     // Too long to name: every digit, the leading zeros included.
     NTISFW(text, out, 0);
     return;
   }
   out.clear();
-  bool pending_zero = false;
-  std::size_t groups = (number.size() + 3) / 4;
-  std::size_t head = number.size() % 4 == 0 ? 4 : number.size() % 4;
-  std::size_t pos = 0;
-  // At most a 零, a digit and a place word per digit, and a unit per group.
-  word_writer w(out, 3 * number.size() + groups);
-  for (std::size_t g = groups; g-- > 0;) {
-    std::size_t len = pos == 0 ? head : 4;
-    std::string_view group = number.substr(pos, len);
-    pos += len;
-    if (len < 4)
-      read_short_first_group(group, w, variant, pending_zero);
-    else
-      read_four_digit_group(group, w, pending_zero);
-    if (g >= 1) w.put(zh_big_units[g - 1], !(len == 4 && group == "0000"));
-  }
+  if (digits.view().empty()) return;
+  char block[cardinal_room];
+  out.append(std::string_view(block, write_cardinal_zh(digits.view(), variant, block)));
+}
+
+}  // namespace
+
+void read_cardinal_zh(std::string_view text, Out out, int variant) {
+  if (read_plain_digits(text, out, variant)) return;
+  read_cardinal_digits(cardinal_digits(text), text, out, variant);
+}
+
+bool read_plain_cardinal_zh(std::string_view text, Out out, int variant) {
+  return read_plain_digits(text, out, variant);
 }
 
 void read_shorter_zh(std::string_view text, Out out) {
-  std::string cardinal;
-  read_cardinal_zh(text, cardinal, 1);
-  std::string digits;
-  NTISFW(text, digits, 0);
-  bool by_digits = true;
-  if (!starts_with_digit(text, 0)) {
-    // Equal lengths favour the cardinal only for two-character texts (十二 over 一二).
-    by_digits = !(cardinal.size() < digits.size() ||
-                  (cardinal.size() == digits.size() && utf8_char_count(text) == 2));
+  if (starts_with_digit(text, 0)) {
+    NTISFW(text, out, 0);
+    return;
   }
-  out.assign(by_digits ? digits : cardinal);
+  const cardinal_digits digits(text);
+  char block[cardinal_room];
+  // Every word is three bytes. Too long to name, the cardinal is the digit-by-digit reading.
+  const std::size_t by_digit = 3 * digits.count();
+  const std::size_t cardinal =
+      digits.too_long() || digits.view().empty() ? by_digit : write_cardinal_zh(digits.view(), 1, block);
+  // Equal lengths favour the cardinal only for two-character texts (十二 over 一二).
+  const bool by_digits = !(cardinal < by_digit || (cardinal == by_digit && utf8_char_count(text) == 2));
+  if (by_digits || digits.too_long()) {
+    NTISFW(text, out, 0);
+    return;
+  }
+  out.clear();
+  out.append(std::string_view(block, cardinal));
 }
 
 }  // namespace tnrules

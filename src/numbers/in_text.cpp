@@ -1,6 +1,6 @@
 // The rules that read every number inside a span of text and copy the rest unchanged. They share
 // one walk and differ in what makes up a number and how it is read.
-#include <string>
+#include <cstring>
 
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
@@ -12,32 +12,25 @@ namespace tnrules {
 
 namespace {
 
-constexpr auto number_cell = [](const char_cell& c) { return is_number_cell(c); };
-
 void read_numbers_zh(std::string_view in, Out out) {
-  char_cell previous;  // the character just before the current number
   bool after_zhi = false;
-  walk_numbers(
-      in, number_cell, number_cell,
-      [&](const char_cell& c) {
-        out.append(c.view());
-        previous = c;
-      },
-      [&](std::string_view number, const char_cell& stop, std::size_t) {
-        if (stop == "之") after_zhi = true;
-        if (previous != "第" && digit_value(number) == 2 && is_cjk_char(stop.view()) && !after_zhi) {
-          // The stop character is the measure word that decides between 兩 and 二.
-          std::string measured(number);
-          measured.append(stop.view());
-          NWMSFW(measured, out.end(), 0);
-          after_zhi = false;
-        } else {
-          // After 第 this is an ordinal: 第二, never 第兩.
-          DPTSFW(number, out.end(), 1);
-          out.append(stop.view());
-        }
-        previous = stop;
-      });
+  const auto number_char = [](const char_cell& c) { return is_number_char(c); };
+  read_number_runs(in, out, number_char, [&](const number_run& run) {
+    if (run.stop == "之") after_zhi = true;
+    if (run.before != "第" && digit_value(run.number) == 2 && is_cjk_char(run.stop.view()) && !after_zhi) {
+      // The stop character is the measure word that decides between 兩 and 二: the number is
+      // one character, so the two fit in a cell's room.
+      char measured[2 * sizeof run.stop.bytes];
+      std::memcpy(measured, run.number.data(), run.number.size());
+      std::memcpy(measured + run.number.size(), run.stop.bytes, run.stop.len);
+      NWMSFW(std::string_view(measured, run.number.size() + run.stop.len), out.end(), 0);
+      after_zhi = false;
+      return true;
+    }
+    // After 第 this is an ordinal: 第二, never 第兩.
+    DPTSFW(run.number, out.end(), 1);
+    return false;
+  });
 }
 
 }  // namespace
@@ -66,12 +59,10 @@ void N2IWND(std::string_view in, Out out, int variant) {
     return;
   }
   const auto digit = [](const char_cell& c) { return is_digit_cell(c); };
-  walk_numbers(
-      in, digit, digit, [&](const char_cell& c) { out.append(c.view()); },
-      [&](std::string_view number, const char_cell& stop, std::size_t) {
-        NTISFW(number, out.end(), variant);
-        out.append(stop.view());
-      });
+  read_number_runs(in, out, digit, [&](const number_run& run) {
+    NTISFW(run.number, out.end(), variant);
+    return false;
+  });
 }
 
 }  // namespace tnrules

@@ -1,12 +1,12 @@
 // NWMSFW: a number before a measure word or a calendar word, whose reading the word decides.
 #include <array>
-#include <string>
 
 #include "../core/cells.hpp"
-#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 
 namespace tnrules {
 
@@ -43,6 +43,16 @@ std::size_t append_signed_prefix(std::string_view text, Out& out) {
 
 }  // namespace
 
+measured_reading reading_before(std::string_view tail, std::size_t number_chars) {
+  const spaceless_text<6> word(tail);  // as long as the longest word, 年級
+  if (word == "年" && number_chars == 4) return measured_reading::year;
+  if (number_chars == 1)
+    for (std::string_view w : plain_two_words)
+      if (word == w) return measured_reading::plain_two;
+  if (word == "折") return measured_reading::digit_by_digit;
+  return measured_reading::cardinal;
+}
+
 void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
   std::size_t start = append_signed_prefix(in, out);
@@ -58,17 +68,20 @@ void NWMSFW(std::string_view in, Out out, int /*variant*/) {
   while (utf8_take_char(in, i, c) && is_number_cell(c)) end = i;
   std::string_view number = in.substr(start, end - start);
   std::string_view tail = in.substr(end);
-  std::string word(tail);
-  strip_spaces(word);
-  std::size_t n = utf8_char_count(number);
-  if (word == "年" && n == 4)
-    read_shorter_zh(number, out.end());  // a year: 二零二四年, but 兩千年
-  else if (n == 1 && in_cells(word, plain_two_words))
-    read_cardinal_zh(number, out.end(), 0);
-  else if (word == "折")
-    NTISFW(number, out.end(), 0);  // a discount: 85折 reads 八五折
-  else
-    read_cardinal_zh(number, out.end(), 1);
+  switch (reading_before(tail, utf8_char_count(number))) {
+    case measured_reading::year:
+      read_shorter_zh(number, out.end());  // a year: 二零二四年, but 兩千年
+      break;
+    case measured_reading::plain_two:
+      read_cardinal_zh(number, out.end(), 0);
+      break;
+    case measured_reading::digit_by_digit:
+      NTISFW(number, out.end(), 0);  // a discount: 85折 reads 八五折
+      break;
+    case measured_reading::cardinal:
+      read_cardinal_zh(number, out.end(), 1);
+      break;
+  }
   out.append(tail);
 }
 

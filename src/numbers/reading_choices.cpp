@@ -1,11 +1,9 @@
 // Numbers in text with a choice between the cardinal and the digit-by-digit reading, made per
 // number (NFNLT3, NFNLT4, NINB4I, SFWFSC) or per side of the first dash (NNLIRW, NILNRW).
-#include <string>
-
 #include "../core/cells.hpp"
-#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
 #include "numbers.hpp"
 #include "walk.hpp"
 
@@ -48,10 +46,10 @@ void NFNLT3(std::string_view in, Out out, int /*variant*/) { read_by_length(in, 
 void NFNLT4(std::string_view in, Out out, int /*variant*/) { read_by_length(in, out, 3); }
 
 void NINB4I(std::string_view in, Out out, int /*variant*/) {
-  std::string digits;
-  read_each_number(in, out, [&digits](std::string_view number, Out o, std::size_t) {
-    keep_digits(number, digits);
-    if (digits.size() < 4 || has_decimal_point(number))
+  read_each_number(in, out, [](std::string_view number, Out o, std::size_t) {
+    std::size_t digits = 0;  // counted as far as 4
+    for_each_digit(number, [&digits](char) { return ++digits < 4; });
+    if (digits < 4 || has_decimal_point(number))
       CH_N2SWND(number, o, 0);
     else
       NTISFW(number, o, 0);

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "../core/cells.hpp"
-#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "blocks.hpp"
 #include "numbers.hpp"
+#include "readers.hpp"
 #include "walk.hpp"
 
 namespace tnrules {
@@ -17,7 +18,7 @@ namespace {
 // The facts about the whole span that the reading of a 2 depends on.
 struct span_facts {
   std::size_t numbers = 0;  // runs that start with a digit
-  std::string prefix;       // what stands before the first number character, without spaces
+  std::string_view prefix;  // what stands before the first number character
   std::string_view tail;    // what follows the last digit or space
 };
 
@@ -27,13 +28,15 @@ span_facts gather_facts(std::string_view in) {
   bool in_run = false, prefix_done = false;
   for (std::size_t i = 0; utf8_take_char(in, i, c);) {
     bool number_char = is_number_cell(c.view());
-    if (!number_char && !prefix_done) f.prefix.append(c.view());
-    if (number_char) prefix_done = true;
+    if (number_char && !prefix_done) {
+      prefix_done = true;
+      f.prefix = in.substr(0, i - c.len);
+    }
     if (in_run && number_char) continue;
     in_run = is_digit_cell(c.view());
     if (in_run) ++f.numbers;
   }
-  strip_spaces(f.prefix);
+  if (!prefix_done) f.prefix = in;
 
   // Walking back from the end, the tail starts after the last digit or space.
   std::size_t end = in.size();
@@ -51,36 +54,54 @@ span_facts gather_facts(std::string_view in) {
   return f;
 }
 
-// The digits of the first digit run at or after `from`, as ASCII; empty when no digit follows.
-std::string next_number(std::string_view in, std::size_t from) {
-  std::string digits;
+// What the first digit run at or after `from` is.
+enum class next_number { none, three, other };
+
+next_number number_after(std::string_view in, std::size_t from) {
+  std::size_t digits = 0;
+  int first = -1;
   char_cell c;
   for (std::size_t i = from; utf8_take_char(in, i, c);) {
-    int d = digit_value(c.view());
-    if (d >= 0)
-      digits.push_back(static_cast<char>('0' + d));
-    else if (!digits.empty())
+    const int d = digit_value(c.view());
+    if (d >= 0) {
+      if (digits++ == 0) first = d;
+    } else if (digits != 0) {
       break;
+    }
   }
-  return digits;
+  if (digits == 0) return next_number::none;
+  return digits == 1 && first == 3 ? next_number::three : next_number::other;
 }
 
-std::string_view word_for_two(std::string_view number, std::string_view next, const span_facts& f,
-                              int variant, std::string& scratch) {
-  if (f.prefix == "第") return "二";
-  if (next.empty()) {
-    // The measure word decides, as it does for a lone number before it; keep its first character.
+// The first character of NWMSFW's reading of the lone 2 `number` before `tail`. The points and
+// commas that open the tail join the number and the rest is its word; when the tail holds no
+// digit, the number's only digit is the 2, which the cardinal reads 兩 and every other reading
+// 二. A tail with a digit (only in malformed text) is read through NWMSFW itself.
+std::string_view two_before_tail(std::string_view number, std::string_view tail, std::string& scratch) {
+  if (has_digit_char(tail)) {
     std::string span(number);
-    span.append(f.tail);
+    span.append(tail);
     scratch.clear();
-    NWMSFW(span, scratch, variant);
+    NWMSFW(span, scratch, 1);
     std::size_t i = 0;
     char_cell c;
     utf8_take_char(scratch, i, c);
     return std::string_view(scratch).substr(0, i);
   }
+  std::size_t i = 0, end = 0;
+  char_cell c;
+  while (utf8_take_char(tail, i, c) && is_number_cell(c)) end = i;
+  const std::size_t chars = 1 + utf8_char_count(tail.substr(0, end));
+  return reading_before(tail.substr(end), chars) == measured_reading::cardinal ? "兩" : "二";
+}
+
+std::string_view word_for_two(std::string_view number, next_number next, const span_facts& f,
+                              std::string& scratch) {
+  if (spaceless_text<3>(f.prefix) == "第") return "二";
+  // Without a second number, the measure word decides, as it does for a lone number before it.
+  if (next == next_number::none) return two_before_tail(number, f.tail, scratch);
   if (f.numbers > 2 || f.tail == "月" || f.tail == "號" || f.tail == "劑" || f.tail == "樓") return "二";
-  return next == "3" ? "兩" : "二";
+  return next == next_number::three ? "兩" : "二";
 }
 
 bool is_year_number(std::string_view number, std::string_view tail) {
@@ -104,10 +125,10 @@ void N2SWND_FT(std::string_view in, Out out, int variant) {
     return;
   }
   const span_facts facts = gather_facts(in);
-  std::string scratch;
+  std::string scratch;  // only for a 2 in malformed text
   read_each_number(in, out, [&](std::string_view number, Out o, std::size_t after) {
     if (digit_value(number) == 2)
-      o.append(word_for_two(number, next_number(in, after), facts, variant, scratch));
+      o.append(word_for_two(number, number_after(in, after), facts, scratch));
     else if (is_year_number(number, facts.tail))
       read_shorter_zh(number, o);
     else
