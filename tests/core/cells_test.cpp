@@ -254,8 +254,8 @@ TEST(Conversions, ParseDecimalValueAgreesWithFromChars) {
     const std::size_t length = 1 + next() % 26;
     std::string text;
     for (std::size_t j = 0; j < length; ++j) text.push_back(static_cast<char>('0' + next() % 10));
-    if (next() % 4 != 0) text.insert(next() % (length + 1), ".");
-    if (next() % 8 == 0) text.insert(next() % (text.size() + 1), ".");
+    if (next() % 4 != 0) text.insert(next() % (length + 1), 1, '.');
+    if (next() % 8 == 0) text.insert(next() % (text.size() + 1), 1, '.');
     EXPECT_EQ(parse_decimal_value(text), reference(text)) << text;
   }
   for (std::string_view text : {"9007199254740991", "9007199254740992", "9007199254740993", "0.1", "0.3",

@@ -51,8 +51,8 @@ class text_maker {
 
   std::string plain_number() {
     std::string s = std::string(below(4) == 0 ? below(4) : 0, '0') + digits(length());
-    if (below(3) == 0) s += "." + digits(below(4) == 0 ? 0 : 1 + below(8));
-    if (below(20) == 0) s = "." + s;
+    if (below(3) == 0) s.append(1, '.').append(digits(below(4) == 0 ? 0 : 1 + below(8)));
+    if (below(20) == 0) s.insert(0, 1, '.');
     return s;
   }
 
@@ -211,8 +211,11 @@ std::string reference_cardinal_en(std::string_view text) {
                       u = static_cast<std::size_t>(d[pos + 2] - '0'), v = 10 * t + u;
     if (h != 0) out += std::string(en_small_numbers[h]) + " hundred ";
     if (v >= 1 && v <= 19) out += std::string(en_small_numbers[v]) + " ";
-    if (v >= 20)
-      out += std::string(en_tens[t]) + (u != 0 ? "-" + std::string(en_small_numbers[u]) : "") + " ";
+    if (v >= 20) {
+      out += en_tens[t];
+      if (u != 0) out.append(1, '-').append(en_small_numbers[u]);
+      out += ' ';
+    }
     const std::size_t scale = (d.size() - pos) / 3 - 1;
     if (scale >= 1 && (h != 0 || v != 0)) out += std::string(en_scales[scale]) + " ";
   }
