@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -163,6 +164,9 @@ std::string narrow(const wchar_t* w) {
 
 int open_input(const std::string& path) { return _wopen(widen(path).c_str(), _O_RDONLY | _O_BINARY); }
 long read_some(int fd, char* buf, std::size_t n) { return _read(fd, buf, static_cast<unsigned>(n)); }
+long write_some(int fd, const char* buf, std::size_t n) {
+  return _write(fd, buf, static_cast<unsigned>(std::min<std::size_t>(n, 1u << 30)));
+}
 void close_input(int fd) { _close(fd); }
 bool stderr_is_terminal() { return _isatty(_fileno(stderr)) != 0; }
 #else
@@ -173,6 +177,13 @@ long read_some(int fd, char* buf, std::size_t n) {
     got = read(fd, buf, n);
   } while (got < 0 && errno == EINTR);
   return static_cast<long>(got);
+}
+long write_some(int fd, const char* buf, std::size_t n) {
+  ssize_t put;
+  do {
+    put = write(fd, buf, n);
+  } while (put < 0 && errno == EINTR);
+  return static_cast<long>(put);
 }
 void close_input(int fd) { close(fd); }
 bool stderr_is_terminal() { return isatty(STDERR_FILENO) != 0; }
@@ -194,12 +205,55 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
   return std::vector<std::string>(argv, argv + argc);
 }
 
-void write_out(std::string_view s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+// Standard output through one buffer of the command's own, so that a batch can have a rule write
+// its reading straight into it. A write error is kept and reported at the end.
+class output_buffer {
+ public:
+  // Room for `n` more bytes at the end; what the buffer holds goes out first if there is not.
+  char* room(std::size_t n) {
+    if (n > capacity_ - size_) {
+      flush();
+      if (n > capacity_) {
+        data_.reset(new char[n]);
+        capacity_ = n;
+      }
+    }
+    return data_.get() + size_;
+  }
+  void commit(std::size_t n) { size_ += n; }
+  void append(std::string_view s) {
+    if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    size_ += s.size();
+  }
+  void flush() {
+    for (std::size_t at = 0; at < size_ && error_ == 0;) {
+      long n = write_some(1, data_.get() + at, size_ - at);
+      if (n < 0) error_ = errno;
+      at += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    size_ = 0;
+  }
+  int error() const { return error_; }
+
+ private:
+  std::unique_ptr<char[]> data_{new char[1 << 20]};
+  std::size_t size_ = 0, capacity_ = 1 << 20;
+  int error_ = 0;
+};
+
+output_buffer& output() {
+  static output_buffer out;
+  return out;
+}
+
+void write_out(std::string_view s) { output().append(s); }
 
 // Output that could not be written is an error, not a success.
 int finish_output(int status) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "tnrules: write error: %s\n", std::strerror(errno));
+  output().flush();
+  const int error = output().error();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) || error != 0) {
+    std::fprintf(stderr, "tnrules: write error: %s\n", std::strerror(error != 0 ? error : errno));
     return 1;
   }
   return status;
@@ -313,7 +367,7 @@ bool read_batch_line(std::string_view l, std::string& out, line_error& err) {
     return false;
   }
   try {
-    out = tnrules::read(code, span, variant);
+    tnrules::read(code, span, variant, out);
   } catch (const tnrules::error& e) {
     err = {e.what(), 0};
     if (!known_code(code)) {
@@ -410,8 +464,6 @@ int for_each_line(const options& o, Handle handle) {
     std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path->c_str(), std::strerror(errno));
     return 1;
   }
-  static char outbuf[1 << 16];
-  std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
   progress_line progress(!o.quiet && stderr_is_terminal());
 
   bool failed = false;
@@ -425,7 +477,7 @@ int for_each_line(const options& o, Handle handle) {
   std::string pending;  // bytes of the current, unfinished line
   long n;
   for (;;) {
-    std::fflush(stdout);
+    output().flush();
     progress.update(line_no);
     if ((n = read_some(fd, chunk, sizeof chunk)) <= 0) break;
     std::string_view data(chunk, static_cast<std::size_t>(n));
@@ -451,11 +503,84 @@ int for_each_line(const options& o, Handle handle) {
   return finish_output(failed ? 1 : 0);
 }
 
+// Escapes \n, \r and \ in the `n` bytes at `p` in place, where there is room for twice as many;
+// returns the new length.
+std::size_t escape_in_place(char* p, std::size_t n) {
+  auto special = [](char c) { return c == '\\' || c == '\n' || c == '\r'; };
+  std::size_t first = 0;
+  while (first < n && !special(p[first])) ++first;
+  if (first == n) return n;
+  std::size_t extra = 0;
+  for (std::size_t i = first; i < n; ++i) extra += special(p[i]) ? 1 : 0;
+  for (std::size_t i = n, j = n + extra; i-- > first;) {
+    const char c = p[i];
+    if (special(c)) {
+      p[--j] = c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+      p[--j] = '\\';
+    } else {
+      p[--j] = c;
+    }
+  }
+  return n + extra;
+}
+
+// The common batch line, read through the C table: the code found once for a run of lines that
+// share it, the rule writing its reading straight into the output buffer. Lines it does not take
+// (errors, very long spans) go the general way, through tnrules::read.
+class batch_fast_path {
+ public:
+  // True when the line was read and its reading written.
+  bool read(std::string_view l) {
+    // The code and the variant are short: their tabs are found by hand, faster than a call.
+    std::size_t t1 = 0;
+    while (t1 < l.size() && l[t1] != '\t') ++t1;
+    std::size_t t2 = t1 + 1;
+    while (t2 < l.size() && l[t2] != '\t') ++t2;
+    if (t2 >= l.size()) return false;
+    const std::string_view code = l.substr(0, t1), span = l.substr(t2 + 1);
+    int variant = 0;
+    if (span.size() > longest_span || !parse_variant(l.substr(t1 + 1, t2 - t1 - 1), variant)) return false;
+    const rule_entry* rule = find(code);
+    if (rule == nullptr || tnrules_utf8_check(span.data(), span.size()) >= 0) return false;
+    span_.assign(span);  // NUL-terminated for the handler
+    const std::size_t capacity = tnrules_output_capacity(span.size());
+    char* reading = output().room(2 * capacity + 1);  // twice: escaped, and the newline
+    reading[0] = '\0';
+    rule->handler(span_.c_str(), reading, variant);
+    const std::size_t n = escape_in_place(reading, std::strlen(reading));
+    reading[n] = '\n';
+    output().commit(n + 1);
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t longest_span = 4096;
+
+  const rule_entry* find(std::string_view code) {
+    if (last_ != nullptr && code.size() == last_size_ &&
+        std::memcmp(code.data(), last_code_, last_size_) == 0)
+      return last_;
+    last_ = nullptr;
+    if (code.size() >= sizeof last_code_ || code.find('\0') != std::string_view::npos) return nullptr;
+    std::memcpy(last_code_, code.data(), code.size());
+    last_code_[code.size()] = '\0';
+    last_size_ = code.size();
+    return last_ = tnrules_find_rule(last_code_);
+  }
+
+  const rule_entry* last_ = nullptr;
+  char last_code_[16] = {};
+  std::size_t last_size_ = 0;
+  std::string span_;
+};
+
 int run_batch(const options& o) {
   std::string reading, text;
   line_error err;
+  batch_fast_path fast;
   return for_each_line(o, [&](std::string_view l, std::size_t line_no, progress_line& progress) {
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);  // CRLF files
+    if (!o.jsonl && fast.read(l)) return true;
     bool ok = read_batch_line(l, reading, err);
     if (o.jsonl) {
       text = "{\"line\":" + std::to_string(line_no);
@@ -474,7 +599,7 @@ int run_batch(const options& o) {
     } else {
       progress.clear();
       std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, err.what.c_str());
-      std::fputc('\n', stdout);  // keep output lines aligned with input lines
+      write_out("\n");  // keep output lines aligned with input lines
     }
     return ok;
   });
@@ -507,7 +632,7 @@ int read_text(const options& o, bool explain) {
     } catch (const tnrules::error& e) {
       progress.clear();
       std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, e.what());
-      std::fputc('\n', stdout);
+      write_out("\n");
       return false;
     }
     write_out(out);

@@ -1,4 +1,5 @@
 // The C++ interface: checks the code and the span, then runs the rule on a buffer of its own.
+#include <cstring>
 #include <string>
 
 #include "../core/fatal.hpp"
@@ -46,17 +47,20 @@ rule_fn checked_rule(std::string_view code, std::string_view span) {
   // Codes are at most nine characters: a longer one, or one with a NUL, names no rule.
   const rule_entry* entry = nullptr;
   char name[16];
-  if (code.size() < sizeof name && code.find('\0') == std::string_view::npos) {
-    code.copy(name, code.size());
+  if (code.size() < sizeof name && std::memchr(code.data(), '\0', code.size()) == nullptr) {
+    std::memcpy(name, code.data(), code.size());
     name[code.size()] = '\0';
     entry = tnrules_find_rule(name);
   }
   if (entry == nullptr)
     throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
-  if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
-    throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
-  if (std::size_t bad = utf8_invalid_offset(span); bad != std::string_view::npos)
+  if (tnrules_utf8_check(span.data(), span.size()) >= 0) {
+    // A NUL anywhere is reported before a fault of the UTF-8 that lies ahead of it.
+    if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
+      throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
+    const std::size_t bad = utf8_invalid_offset(span);
     throw error("span is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
+  }
   return rule_functions[entry - rule_table];
 }
 
@@ -84,14 +88,11 @@ std::string read(std::string_view code, std::string_view span, int variant) {
 void read(std::string_view code, std::string_view span, int variant, std::string& out) {
   out.clear();
   const rule_fn rule = checked_rule(code, span);
-  out.reserve(span.size() * 2 + 16);
-  try {
-    run(rule, code, span, variant, out);
-  } catch (...) {
-    out.clear();
-    throw;
-  }
-  out.resize(c_length(out));
+  // Written on the stack, then copied once: a string's own room would have to be zero-filled
+  // before the rule could write into it.
+  scratch_text reading;
+  run(rule, code, span, variant, reading);
+  out.assign(until_nul(reading));
 }
 
 }  // namespace tnrules

@@ -1,6 +1,5 @@
 // The C table of rules, generated from the manifest: each entry's handler is a thin adapter over
 // the rule's C++ function.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +58,52 @@ void adapt(const char* input, char* output, int32_t variant) {
   buf.finish();
 }
 
+// A code's bytes, NUL-padded to 16, compared as two words.
+struct code_key {
+  char bytes[16];
+  std::uint64_t word(std::size_t i) const {
+    std::uint64_t w;
+    std::memcpy(&w, bytes + 8 * i, sizeof w);
+    return w;
+  }
+  bool operator==(const code_key& o) const { return word(0) == o.word(0) && word(1) == o.word(1); }
+  std::size_t slot(std::size_t mask) const {
+    return static_cast<std::size_t>(((word(0) ^ (word(1) * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull) >>
+                                    40) &
+           mask;
+  }
+};
+
+class code_index {
+ public:
+  code_index() {
+    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) {
+      code_key k{};
+      std::memcpy(k.bytes, rule_table[i].code, std::strlen(rule_table[i].code));
+      std::size_t s = k.slot(mask);
+      while (slots_[s].entry != nullptr) s = (s + 1) & mask;
+      slots_[s] = {k, &rule_table[i]};
+    }
+  }
+  const rule_entry* find(const code_key& k) const {
+    for (std::size_t s = k.slot(mask);; s = (s + 1) & mask) {
+      if (slots_[s].entry == nullptr) return nullptr;
+      if (slots_[s].key == k) return slots_[s].entry;
+    }
+  }
+
+ private:
+  static constexpr std::size_t size = 256;  // a power of two, well over twice the rules
+  static constexpr std::size_t mask = size - 1;
+  struct slot_t {
+    code_key key;
+    const rule_entry* entry;
+  };
+  std::array<slot_t, size> slots_{};
+};
+
+static_assert(TNRULES_RULE_COUNT * 2 < 256);
+
 }  // namespace
 
 extern "C" {
@@ -73,17 +118,16 @@ size_t tnrules_rule_count(void) { return TNRULES_RULE_COUNT; }
 
 const rule_entry* tnrules_find_rule(const char* code) {
   if (code == nullptr) return nullptr;
-  // Codes sorted once, then found by binary search; the table itself keeps its fixed order.
-  static const auto sorted = [] {
-    std::array<const rule_entry*, TNRULES_RULE_COUNT> s{};
-    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) s[i] = &rule_table[i];
-    std::sort(s.begin(), s.end(),
-              [](const rule_entry* a, const rule_entry* b) { return std::strcmp(a->code, b->code) < 0; });
-    return s;
-  }();
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), code,
-                             [](const rule_entry* e, const char* c) { return std::strcmp(e->code, c) < 0; });
-  return it != sorted.end() && std::strcmp((*it)->code, code) == 0 ? *it : nullptr;
+  // Codes are at most 15 bytes here (the longest is 9): the code's bytes as two words, and a hash
+  // of them into a table of twice the rules' number with linear probing, built once.
+  code_key key{};
+  std::size_t len = 0;
+  for (; code[len] != '\0'; ++len) {
+    if (len == sizeof key.bytes - 1) return nullptr;
+    key.bytes[len] = code[len];
+  }
+  static const code_index index;
+  return index.find(key);
 }
 
 size_t tnrules_output_capacity(size_t input_len) { return contract_capacity(input_len); }

@@ -1,7 +1,9 @@
 // UTF-8 stepping: the only code that interprets lead bytes.
 #include "utf8.hpp"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "fatal.hpp"
@@ -71,6 +73,12 @@ std::size_t utf8_char_count_from(std::string_view text, std::size_t pos, std::si
 std::size_t utf8_invalid_offset(std::string_view text) {
   std::size_t i = 0, n = text.size();
   while (i < n) {
+    // ASCII eight bytes at a time: most spans are mostly ASCII.
+    for (std::uint64_t w; i + 8 <= n; i += 8) {
+      std::memcpy(&w, text.data() + i, sizeof w);
+      if ((w & 0x8080808080808080ull) != 0) break;
+    }
+    if (i == n) break;
     unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
       ++i;

@@ -189,6 +189,17 @@ TEST(Cli, BatchReportsBadLinesAndReadsTheRest) {
   EXPECT_EQ(r.status, 1);
 }
 
+TEST(Cli, BatchFindsTheRuleAgainWhenTheCodeChanges) {
+  auto r = run_cli({"--batch"},
+                   "NTISFW\t1\t1\nNTISF\t1\t1\nNTISFWW\t1\t1\nNTISFW\t2\t1\nDPTSFW\t1\t1.5\n"
+                   "NTISFW\t1\t1\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "一\n\n\n" + tnrules::read("NTISFW", "1", 2) + "\n" + tnrules::read("DPTSFW", "1.5") + "\n一\n");
+  EXPECT_NE(r.err.find("line 2: unknown rule code \"NTISF\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 3: unknown rule code \"NTISFWW\""), std::string::npos) << r.err;
+}
+
 TEST(Cli, BatchEscapesLineBreaksAndBackslashesInReadings) {
   // HICTU8 decodes a numeric character reference, which may name a line break.
   auto r = run_cli({"--batch"},
@@ -253,6 +264,11 @@ TEST(Cli, BatchAndJsonLinesStayAlignedForEveryReading) {
   ASSERT_FALSE(input.empty());
   for (int cp = 0; cp < 128; ++cp) input += "HICTU8\t1\t&#" + std::to_string(cp) + ";\n";
   input += "HICTU8\t1\t&#10;&#10;\n";  // digits are collected: 1010 is U+03F2
+  // Spans longer than the command reads straight into its output buffer.
+  input += "NTISFW\t1\t" + std::string(5000, '7') + "\n";
+  std::string references;
+  for (int k = 0; k < 900; ++k) references += "&#" + std::to_string(k % 3 == 0 ? 10 : 92) + ";";
+  input += "HICTU8\t1\t" + references + "\n";
 
   // The command reads every line on one thread from a fresh generator; so does this.
   std::vector<std::string> expected;
