@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -503,11 +504,22 @@ int for_each_line(const options& o, Handle handle) {
   return finish_output(failed ? 1 : 0);
 }
 
+// Whether one of the eight bytes of `w` is `c`.
+bool has_byte(std::uint64_t w, char c) {
+  const std::uint64_t x = w ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
+  return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+}
+
 // Escapes \n, \r and \ in the `n` bytes at `p` in place, where there is room for twice as many;
 // returns the new length.
 std::size_t escape_in_place(char* p, std::size_t n) {
   auto special = [](char c) { return c == '\\' || c == '\n' || c == '\r'; };
+  // Most readings have none: passed over eight bytes at a time.
   std::size_t first = 0;
+  for (std::uint64_t w; first + 8 <= n; first += 8) {
+    std::memcpy(&w, p + first, sizeof w);
+    if (has_byte(w, '\\') || has_byte(w, '\n') || has_byte(w, '\r')) break;
+  }
   while (first < n && !special(p[first])) ++first;
   if (first == n) return n;
   std::size_t extra = 0;
@@ -538,8 +550,13 @@ class batch_fast_path {
     while (t2 < l.size() && l[t2] != '\t') ++t2;
     if (t2 >= l.size()) return false;
     const std::string_view code = l.substr(0, t1), span = l.substr(t2 + 1);
+    const std::string_view var = l.substr(t1 + 1, t2 - t1 - 1);
     int variant = 0;
-    if (span.size() > longest_span || !parse_variant(l.substr(t1 + 1, t2 - t1 - 1), variant)) return false;
+    if (var.size() == 1 && var[0] >= '0' && var[0] <= '9')  // the usual variant, without a parse
+      variant = var[0] - '0';
+    else if (!parse_variant(var, variant))
+      return false;
+    if (span.size() > longest_span) return false;
     const rule_entry* rule = find(code);
     if (rule == nullptr || tnrules_utf8_check(span.data(), span.size()) >= 0) return false;
     span_.assign(span);  // NUL-terminated for the handler
