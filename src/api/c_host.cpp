@@ -19,6 +19,9 @@ ptrdiff_t tnrules_utf8_check(const char* span, size_t len) {
     const std::uint64_t high = 0x8080808080808080ull, has_nul = (w - 0x0101010101010101ull) & ~w & high;
     if (((w & high) | has_nul) != 0) break;
   }
+  for (; at < len && static_cast<unsigned char>(span[at] - 1) < 0x7F; ++at) {  // ASCII but NUL
+  }
+  if (at == len) return -1;
   std::string_view s(span + at, len - at);
   // A NUL would end the span for a handler: the rest would go unread.
   std::size_t bad = std::min(s.find('\0'), tnrules::utf8_invalid_offset(s));

@@ -57,6 +57,19 @@ TEST(Utf8Check, GivesTheOffsetTheCppApiReports) {
   EXPECT_EQ(tnrules_utf8_check("\xE4\xB8\xAD", 2), 0);  // only the bytes asked about
 }
 
+TEST(Utf8Check, FindsAFaultAtEveryOffsetOfALongerSpan) {
+  // Plain ASCII is passed over a word at a time: a fault must be found wherever it lies in it.
+  const check_case faults[] = {
+      {std::string("\0", 1), 0}, {"\x80", 0}, {"\xE4\xB8", 0}, {"\x7F", -1}, {"中", -1}};
+  for (const check_case& f : faults)
+    for (std::size_t at = 0; at <= 24; ++at) {
+      std::string span(24, 'a');
+      span.insert(at, f.span);
+      EXPECT_EQ(tnrules_utf8_check(span.data(), span.size()), f.offset < 0 ? -1 : static_cast<ptrdiff_t>(at))
+          << ::testing::PrintToString(span);
+    }
+}
+
 TEST(Utf8Check, FlagsTheSpansThatReachTheFatalPath) {
   // Spans the rule tests show ending the process through the table.
   for (std::string bad : {"3-5\x80", "1\x80-2", "12\x80",
