@@ -103,10 +103,6 @@ constexpr auto zh_units = zh_group_units();
 constexpr std::size_t most_bytes_per_group = 3 + 12 + 3 + 9 + 3;
 constexpr std::size_t cardinal_room = most_bytes_per_group * (max_cardinal_digits / 4) + sizeof(word_block);
 
-inline std::size_t pair_at(const char* s) {
-  return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
-}
-
 // A group of four digits as the indexes of its two pairs, which of its places hold 0, and
 // whether its bytes were digits at all.
 struct group_digits {
@@ -128,8 +124,8 @@ struct group_digits {
       units_zero = (v >> 24) == 0;
       all_zero = v == 0;
     } else {
-      high = pair_at(s) & 0x7F;
-      low = pair_at(s + 2) & 0x7F;
+      high = static_cast<std::size_t>((s[0] - '0') * 10 + (s[1] - '0')) & 0x7F;
+      low = static_cast<std::size_t>((s[2] - '0') * 10 + (s[3] - '0')) & 0x7F;
       hundreds_zero = s[1] == '0';
       units_zero = s[3] == '0';
       all_zero = std::memcmp(s, "0000", 4) == 0;
