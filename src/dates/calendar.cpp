@@ -1,6 +1,7 @@
 // Calendar dates written with digits and separators (DTDYMD, DMYTSF, YMTSFW) and the readers
 // the other date rules share.
 #include <cstdint>
+#include <cstring>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
@@ -10,6 +11,7 @@
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "dates.hpp"
+#include "small_numbers.hpp"
 
 namespace tnrules {
 
@@ -39,6 +41,14 @@ date_fields split_fields(std::string_view folded, bool tilde_separates) {
 
 // The date's characters folded to ASCII go to `folded`, which the fields view.
 date_fields fold_and_split(std::string_view text, bool tilde_separates, text_buffer& folded) {
+  // A text of ASCII digits and separators alone, the usual date, folds to itself: its fields are
+  // views into it.
+  const auto kept = [](unsigned char b) {
+    return (b >= '0' && b <= '9') || b == '.' || b == '/' || b == '-' || b == '~';
+  };
+  std::size_t i = 0;
+  while (i < text.size() && kept(static_cast<unsigned char>(text[i]))) ++i;
+  if (i == text.size()) return split_fields(text, tilde_separates);
   fold_number_chars(text, folded);
   return split_fields(folded, tilde_separates);
 }
@@ -57,19 +67,47 @@ constexpr cell_map<date_mark, 32> date_marks(
 static_assert(disjoint_tables({dash_cells, decimal_point_cells, slash_cells, tilde_cells,
                                open_bracket_cells}));
 
+bool all_ascii_digits4(std::string_view text) {
+  std::uint32_t v;
+  std::memcpy(&v, text.data(), sizeof v);
+  // Every byte from '0' (0x30) to '9' (0x39): 0x3_ with a low nibble below 10.
+  return ((v & 0xF0F0F0F0u) == 0x30303030u) && (((v & 0x0F0F0F0Fu) + 0x06060606u) & 0xF0F0F0F0u) == 0;
+}
+
 }  // namespace
 
 std::size_t append_prefix(std::string_view text, Out out) {
+  // The characters before the digit are the text's bytes up to it: found first, appended at once.
   std::size_t i = 0;
   char_cell c;
-  while (utf8_take_char(text, i, c)) {
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // ASCII a byte at a time
+      if (b >= '0' && b <= '9') break;
+      ++i;
+      continue;
+    }
+    const std::size_t at = i;
+    if (!utf8_take_char(text, i, c)) break;  // the terminator
     if (is_digit_cell(c)) {
-      utf8_retreat(text, i);
+      i = at;
       break;
     }
-    out.append(c.view());
   }
+  out.append(text.substr(0, i));
   return i;
+}
+
+void read_year_zh(std::string_view text, Out out) {
+  // Four ASCII digits, the common year, read digit by digit unless the last three are all 0: only
+  // then is the cardinal (兩千) shorter, and it is never as short otherwise.
+  if (text.size() == 4 && all_ascii_digits4(text) && text.substr(1) != "000") {
+    char* p = out.extend(12);
+    for (std::size_t k = 0; k < 4; ++k)
+      std::memcpy(p + 3 * k, zh_digit_words[static_cast<std::size_t>(text[k] - '0')].data(), 3);
+    return;
+  }
+  read_shorter_zh(text, out.end());
 }
 
 bool is_zh_digit_char(std::string_view cell) {
@@ -90,6 +128,17 @@ void replace_last_char(Out out, std::string_view cell) {
 
 void read_date_number_zh(std::string_view part, Out out) {
   part = until_nul(part);
+  // Most numbers are ASCII digits, at most two after their leading zeros: read from the table.
+  std::size_t zeros = 0;
+  while (zeros < part.size() && part[zeros] == '0') ++zeros;
+  if (zeros != 0 && zeros == part.size()) {
+    out.append(small_readings[0].view());
+    return;
+  }
+  if (const int v = small_number_value(part.substr(zeros)); v >= 0) {
+    out.append(small_readings[static_cast<std::size_t>(v)].view());
+    return;
+  }
   std::size_t start = part.size();
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(part, i, c));) {
@@ -122,21 +171,21 @@ void read_date_zh(std::string_view text, Out out) {
   switch (f.separators) {
     case 2:
       if (utf8_char_count(f.field[0]) == 4)
-        read_shorter_zh(f.field[0], out.end());
+        read_year_zh(f.field[0], out);
       else
-        DPTSFW(f.field[0], out.end(), 1);
+        read_field_zh(f.field[0], out);
       out.append("年");
-      DPTSFW(f.field[1], out.end(), 1);
+      read_field_zh(f.field[1], out);
       out.append("月");
-      DPTSFW(f.field[2], out.end(), 1);
+      read_field_zh(f.field[2], out);
       break;
     case 1:
-      DPTSFW(f.field[0], out.end(), 1);
+      read_field_zh(f.field[0], out);
       out.append("月");
-      DPTSFW(f.field[1], out.end(), 1);
+      read_field_zh(f.field[1], out);
       break;
     case 0:
-      DPTSFW(f.field[0], out.end(), 1);
+      read_field_zh(f.field[0], out);
       break;
     default:
       return;  // no reading, and no draw
@@ -254,16 +303,16 @@ void DMYTSF(std::string_view in, Out out, int /*variant*/) {
   scratch_text folded;
   const date_fields f = fold_and_split(until_nul(in), false, folded);
   if (f.separators == 2) {
-    read_shorter_zh(f.field[2], out.end());
+    read_year_zh(f.field[2], out);
     out.append("年");
-    DPTSFW(f.field[1], out.end(), 1);
+    read_field_zh(f.field[1], out);
     out.append("月");
-    DPTSFW(f.field[0], out.end(), 1);
+    read_field_zh(f.field[0], out);
     append_day_word(out);
   } else if (f.separators == 1) {
-    read_shorter_zh(f.field[1], out.end());
+    read_year_zh(f.field[1], out);
     out.append("年");
-    DPTSFW(f.field[0], out.end(), 1);
+    read_field_zh(f.field[0], out);
     out.append("月");
   }
 }
@@ -274,13 +323,13 @@ void YMTSFW(std::string_view in, Out out, int /*variant*/) {
   // Fields past the third (a third separator and after) are not read.
   scratch_text folded;
   const date_fields f = fold_and_split(in.substr(first_digit), true, folded);
-  read_shorter_zh(f.field[0], out.end());
+  read_year_zh(f.field[0], out);
   out.append("年");
-  DPTSFW(f.field[1], out.end(), 1);
+  read_field_zh(f.field[1], out);
   out.append("月");
   if (!f.field[2].empty()) {
     out.append("到");
-    DPTSFW(f.field[2], out.end(), 1);
+    read_field_zh(f.field[2], out);
     out.append("月");
   }
 }

@@ -30,6 +30,9 @@ void read_weekday_zh(std::string_view text, Out out);
 // A month or day number without its leading zeros, with read_cardinal_zh.
 void read_date_number_zh(std::string_view part, Out out);
 
+// A year: the shorter of its cardinal and its digit-by-digit reading, as read_shorter_zh gives it.
+void read_year_zh(std::string_view text, Out out);
+
 // Draws once and appends 號 for an odd value, 日 for an even one.
 void append_day_word(Out out);
 // Puts `cell` in place of the output's last character (at the start of an empty output).

@@ -54,6 +54,7 @@ void MDWNDI(std::string_view in, Out out, int variant) {
     date_end = i;
   }
   read_month_day_zh(in.substr(start, date_end - start), out);
+  if (rest.empty()) return;  // nothing follows the date: the readers below would write nothing
 
   char_cell head;
   std::size_t h = 0;
