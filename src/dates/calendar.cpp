@@ -199,13 +199,17 @@ void read_month_day_zh(std::string_view text, Out out) {
   std::string_view day = text;
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i) < text.size();) {
-    if (text[i] >= '0' && text[i] <= '9') {  // ASCII digits a byte at a time
+    // ASCII a byte at a time: of it only "/", "." and "-" are in the tables (digits are in none).
+    bool mark;
+    if (const auto b = static_cast<unsigned char>(text[i]); b - 1u < 0x7Fu) {
       ++i;
-      continue;
+      mark = b == '/' || b == '.' || b == '-';
+    } else if (utf8_take_char(text, i, c)) {
+      mark = in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells);
+    } else {
+      break;
     }
-    if (!utf8_take_char(text, i, c)) break;
-    if (is_digit_cell(c)) continue;
-    if (in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells)) {
+    if (mark) {
       read_date_number_zh(text.substr(0, at), out);
       out.append("月");
       day = text.substr(i);
