@@ -93,7 +93,9 @@ inline std::size_t c_length(std::string_view text) {
     const void* nul = std::memchr(p, 0, n);
     return nul == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(nul) - p);
   }
-  const auto first_zero = [](std::uint64_t marks) { return static_cast<std::size_t>(std::countr_zero(marks)) / 8; };
+  const auto first_zero = [](std::uint64_t marks) {
+    return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  };
   std::uint64_t v;
   if (n >= 8) {
     std::size_t i = 0;

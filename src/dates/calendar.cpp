@@ -41,16 +41,25 @@ date_fields split_fields(std::string_view folded, bool tilde_separates) {
 
 // The date's characters folded to ASCII go to `folded`, which the fields view.
 date_fields fold_and_split(std::string_view text, bool tilde_separates, text_buffer& folded) {
-  // A text of ASCII digits and separators alone, the usual date, folds to itself: its fields are
-  // views into it.
-  const auto kept = [](unsigned char b) {
-    return (b >= '0' && b <= '9') || b == '.' || b == '/' || b == '-' || b == '~';
-  };
-  std::size_t i = 0;
-  while (i < text.size() && kept(static_cast<unsigned char>(text[i]))) ++i;
-  if (i == text.size()) return split_fields(text, tilde_separates);
-  fold_number_chars(text, folded);
-  return split_fields(folded, tilde_separates);
+  // A text of ASCII digits and separators alone, the usual date, folds to itself: it is split in
+  // the same pass, its fields views into it.
+  date_fields f;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch >= '0' && ch <= '9') continue;
+    if (ch == '-' || ch == '.' || ch == '/' || ch == '~') {
+      if (ch == '~' && !tilde_separates) continue;
+      if (f.separators < f.field.size()) f.field[f.separators] = text.substr(start, i - start);
+      ++f.separators;
+      start = i + 1;
+      continue;
+    }
+    fold_number_chars(text, folded);  // any other character: folded first
+    return split_fields(folded, tilde_separates);
+  }
+  if (f.separators < f.field.size()) f.field[f.separators] = text.substr(start);
+  return f;
 }
 
 // The marks that end or count towards the end of DTDYMD's first date; no cell is in two of the
@@ -132,11 +141,11 @@ void read_date_number_zh(std::string_view part, Out out) {
   std::size_t zeros = 0;
   while (zeros < part.size() && part[zeros] == '0') ++zeros;
   if (zeros != 0 && zeros == part.size()) {
-    out.append(small_readings[0].view());
+    small_readings[0].append_to(out);
     return;
   }
   if (const int v = small_number_value(part.substr(zeros)); v >= 0) {
-    out.append(small_readings[static_cast<std::size_t>(v)].view());
+    small_readings[static_cast<std::size_t>(v)].append_to(out);
     return;
   }
   std::size_t start = part.size();
@@ -250,12 +259,20 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   while (i < in.size()) {
     // A digit changes no counter, so it never ends the date: ASCII ones, most of a date, are
     // passed over a byte at a time.
-    if (in[i] >= '0' && in[i] <= '9') {
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
+      if (b >= '0' && b <= '9') {
+        ++i;
+        continue;
+      }
+      c.bytes[0] = static_cast<char>(b);  // another ASCII character, without the general step
+      c.bytes[1] = '\0';
+      c.len = 1;
       ++i;
+    } else if (!utf8_take_char(in, i, c)) {
+      break;
+    } else if (is_digit_cell(c)) {
       continue;
     }
-    if (!utf8_take_char(in, i, c)) break;
-    if (is_digit_cell(c)) continue;
     const date_mark mark = date_marks(c);
     dashes += mark == date_mark::dash;
     points += mark == date_mark::point;
@@ -291,7 +308,19 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   const std::size_t second_start = i;
   std::size_t second_end = in.size();
   char_cell end;
-  while (utf8_take_char(in, i, c)) {
+  while (i < in.size()) {
+    // ASCII a byte at a time: of it only points, slashes, dashes, digits and spaces go on.
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
+      if ((b >= '0' && b <= '9') || b == '.' || b == '/' || b == '-' || b == ' ' || b == '\t') {
+        ++i;
+        continue;
+      }
+      end.bytes[0] = static_cast<char>(b);
+      end.len = 1;
+      second_end = i++;
+      break;
+    }
+    if (!utf8_take_char(in, i, c)) break;
     if (!(in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
           is_digit_cell(c) || in_cells(c, space_cells))) {
       end = c;

@@ -13,16 +13,19 @@
 
 namespace tnrules {
 
-// A reading of at most three words of three bytes.
+// A reading of at most three words of three bytes, in a row of 16 bytes that is appended as one
+// block.
 struct small_reading {
-  char bytes[9] = {};
+  char bytes[15] = {};
   std::uint8_t len = 0;
 
   constexpr void add(std::string_view word) {
     for (char b : word) bytes[len++] = b;
   }
   std::string_view view() const { return {bytes, len}; }
+  void append_to(Out out) const { out.append_block(bytes, len); }
 };
+static_assert(sizeof(small_reading) == 16);
 
 // The reading of 0 to 99: 零, 一 to 九, 十 to 十九, 二十 to 九十九 (二, never 兩). It is what DPTSFW
 // (variant 1) gives for one or two ASCII digits, and the cardinal for one digit at variant 0 and
@@ -54,7 +57,7 @@ inline int small_number_value(std::string_view text) {
 // DPTSFW at variant 1 at the end of `out`, from the table for one or two ASCII digits.
 inline void read_field_zh(std::string_view text, Out out) {
   if (const int v = small_number_value(text); v >= 0)
-    out.append(small_readings[static_cast<std::size_t>(v)].view());
+    small_readings[static_cast<std::size_t>(v)].append_to(out);
   else
     DPTSFW(text, out.end(), 1);
 }

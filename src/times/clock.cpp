@@ -48,10 +48,13 @@ bool read_plain_time(std::string_view in, Out out) {
   if (colon == npos) return false;
   const int hour = small_number_value(in.substr(0, colon)), minute = small_number_value(in.substr(colon + 1));
   if (hour < 0 || minute < 0) return false;
-  out.append(hour == 2 ? std::string_view("兩") : small_readings[static_cast<std::size_t>(hour)].view());
+  if (hour == 2)
+    out.append("兩");
+  else
+    small_readings[static_cast<std::size_t>(hour)].append_to(out);
   out.append("點");
   if (minute == 0) return true;
-  out.append(small_readings[static_cast<std::size_t>(minute)].view());
+  small_readings[static_cast<std::size_t>(minute)].append_to(out);
   out.append("分");
   return true;
 }

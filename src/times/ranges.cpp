@@ -77,9 +77,9 @@ void read_date(std::string_view date, Out out) {
     if (day.size() > 3 && day.substr(day.size() - 3) == day_word) day.remove_suffix(3);
     const int month = small_number_value(date.substr(0, m)), d = small_number_value(day);
     if (d >= 0) {
-      out.append(small_readings[static_cast<std::size_t>(month)].view());
+      small_readings[static_cast<std::size_t>(month)].append_to(out);
       out.append(month_word);
-      out.append(small_readings[static_cast<std::size_t>(d)].view());
+      small_readings[static_cast<std::size_t>(d)].append_to(out);
       if (date.size() != m + 3 + day.size()) out.append(day_word);
       return;
     }
