@@ -1,5 +1,6 @@
 // Calendar dates written with digits and separators (DTDYMD, DMYTSF, YMTSFW) and the readers
 // the other date rules share.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -76,10 +77,18 @@ constexpr cell_map<date_mark, 32> date_marks(
 static_assert(disjoint_tables({dash_cells, decimal_point_cells, slash_cells, tilde_cells,
                                open_bracket_cells}));
 
-bool all_ascii_digits4(std::string_view text) {
-  std::uint32_t v;
-  std::memcpy(&v, text.data(), sizeof v);
-  // Every byte from '0' (0x30) to '9' (0x39): 0x3_ with a low nibble below 10.
+// The four bytes of a text of at least four, the first in the lowest byte.
+std::uint32_t first_four(std::string_view text) {
+  std::uint32_t v = 0;
+  if constexpr (std::endian::native == std::endian::little)
+    std::memcpy(&v, text.data(), sizeof v);
+  else
+    for (std::size_t k = 0; k < 4; ++k) v |= std::uint32_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  return v;
+}
+
+// Whether every byte of `v` is an ASCII digit: 0x3_ with a low nibble below 10.
+bool all_ascii_digits4(std::uint32_t v) {
   return ((v & 0xF0F0F0F0u) == 0x30303030u) && (((v & 0x0F0F0F0Fu) + 0x06060606u) & 0xF0F0F0F0u) == 0;
 }
 
@@ -110,7 +119,8 @@ std::size_t append_prefix(std::string_view text, Out out) {
 void read_year_zh(std::string_view text, Out out) {
   // Four ASCII digits, the common year, read digit by digit unless the last three are all 0: only
   // then is the cardinal (兩千) shorter, and it is never as short otherwise.
-  if (text.size() == 4 && all_ascii_digits4(text) && text.substr(1) != "000") {
+  if (const std::uint32_t v = text.size() == 4 ? first_four(text) : 0;
+      all_ascii_digits4(v) && (v & 0xFFFFFF00u) != 0x30303000u) {
     char* p = out.extend(12);
     for (std::size_t k = 0; k < 4; ++k)
       std::memcpy(p + 3 * k, zh_digit_words[static_cast<std::size_t>(text[k] - '0')].data(), 3);
