@@ -145,7 +145,7 @@ void replace_last_char(Out out, std::string_view cell) {
   out.append(cell);
 }
 
-void read_date_number_zh(std::string_view part, Out out) {
+void read_any_date_number_zh(std::string_view part, Out out) {
   part = until_nul(part);
   // Most numbers are ASCII digits, at most two after their leading zeros: read from the table.
   std::size_t zeros = 0;
