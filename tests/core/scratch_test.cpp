@@ -97,7 +97,7 @@ TEST(CallerBuffer, BlocksFromTablesKeepToTheRoom) {
     {
       caller_buffer buf(bytes.data(), 0, room);
       Out out(buf);
-      for (std::size_t n : {3, 0, 9, 1, 15}) {
+      for (std::size_t n : std::initializer_list<std::size_t>{3, 0, 9, 1, 15}) {
         out.append_block(row, n);
         expected.append(row, n);
         Out(via_string).append_block(row, n);

@@ -34,7 +34,7 @@ std::string table_reading(std::string_view text) {
 }  // namespace
 
 TEST(SmallNumbers, TheTableIsWhatDptsfwAndTheCardinalRead) {
-  for (std::size_t width : {1, 2}) {
+  for (std::size_t width : std::initializer_list<std::size_t>{1, 2}) {
     for (const std::string& text : all_digit_texts(width)) {
       SCOPED_TRACE(text);
       std::string dptsfw = "stale", cardinal = "stale";
