@@ -43,6 +43,13 @@ class Out {
     else
       buf()->append(s);
   }
+  // The first `n` of the 16 bytes at `block` (see text_buffer::append_block).
+  void append_block(const char* block, std::size_t n) {
+    if (is_string())
+      str()->append(block, n);
+    else
+      buf()->append_block(block, n);
+  }
   void push_back(char c) {
     if (is_string())
       str()->push_back(c);

@@ -59,6 +59,13 @@ class text_buffer {
       std::memcpy(data_ + size_, s.data(), s.size());
     size_ += s.size();
   }
+  // Appends the first `n` of the 16 bytes at `block`, a row of a table of readings: all 16 are
+  // copied at once where the room allows, the bytes past `n` left unused.
+  void append_block(const char* block, std::size_t n) {
+    if (cap_ - size_ < 16) return append({block, n});
+    std::memcpy(data_ + size_, block, 16);
+    size_ += n;
+  }
   void push_back(char c) {
     if (size_ == cap_) grow(size_ + 1);
     data_[size_++] = c;

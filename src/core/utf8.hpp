@@ -2,6 +2,7 @@
 // NUL byte inside it, is the terminator, as for a C string.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -75,23 +76,51 @@ inline std::size_t utf8_char_count(std::string_view text) {
   return utf8_char_count_from(text, pos, pos);
 }
 
+// The high bit of each zero byte of `v`, exact up to its first zero byte (the bytes above that
+// may be marked too).
+inline std::uint64_t zero_byte_marks(std::uint64_t v) {
+  return (v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull;
+}
+
 // Byte length up to the terminator (the C string length of the text).
 inline std::size_t c_length(std::string_view text) {
   // Rules measure their spans at every level: eight bytes at a time, for texts of a few dozen
-  // bytes, costs less than the call to memchr.
-  if (text.size() > 64) {
-    const void* nul = std::memchr(text.data(), 0, text.size());
-    return nul == nullptr ? text.size()
-                          : static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+  // bytes, costs less than the call to memchr, and the last few bytes are taken in one word too
+  // rather than one at a time.
+  const std::size_t n = text.size();
+  const char* p = text.data();
+  if (n > 64 || std::endian::native != std::endian::little) {
+    const void* nul = std::memchr(p, 0, n);
+    return nul == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(nul) - p);
   }
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t v;
-    std::memcpy(&v, text.data() + i, sizeof v);
-    if (((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0) break;  // a zero byte
+  const auto first_zero = [](std::uint64_t marks) {
+    return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  };
+  std::uint64_t v;
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::memcpy(&v, p + i, sizeof v);
+      if (const std::uint64_t z = zero_byte_marks(v); z != 0) return i + first_zero(z);
+    }
+    if (i == n) return n;
+    // The last eight bytes, overlapping some already found not zero.
+    std::memcpy(&v, p + n - 8, sizeof v);
+    const std::uint64_t z = zero_byte_marks(v);
+    return z != 0 ? n - 8 + first_zero(z) : n;
   }
-  while (i < text.size() && text[i] != '\0') ++i;
-  return i;
+  // Fewer than eight bytes, gathered without reading past them into a word whose bytes above
+  // them are zero: its first zero byte is at the terminator or at the end.
+  const auto byte = [p](std::size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])} << (8 * k); };
+  if (n >= 4) {
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, sizeof lo);
+    std::memcpy(&hi, p + n - 4, sizeof hi);
+    v = lo | (std::uint64_t{hi} << (8 * (n - 4)));
+  } else {
+    v = n == 0 ? 0 : byte(0) | byte(n / 2) | byte(n - 1);
+  }
+  return first_zero(zero_byte_marks(v));
 }
 
 // The text up to its terminator.

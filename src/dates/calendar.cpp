@@ -1,6 +1,8 @@
 // Calendar dates written with digits and separators (DTDYMD, DMYTSF, YMTSFW) and the readers
 // the other date rules share.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "../core/cells.hpp"
 #include "../core/convert.hpp"
@@ -10,6 +12,7 @@
 #include "../core/utf8.hpp"
 #include "../numbers/numbers.hpp"
 #include "dates.hpp"
+#include "small_numbers.hpp"
 
 namespace tnrules {
 
@@ -39,8 +42,25 @@ date_fields split_fields(std::string_view folded, bool tilde_separates) {
 
 // The date's characters folded to ASCII go to `folded`, which the fields view.
 date_fields fold_and_split(std::string_view text, bool tilde_separates, text_buffer& folded) {
-  fold_number_chars(text, folded);
-  return split_fields(folded, tilde_separates);
+  // A text of ASCII digits and separators alone, the usual date, folds to itself: it is split in
+  // the same pass, its fields views into it.
+  date_fields f;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (ch >= '0' && ch <= '9') continue;
+    if (ch == '-' || ch == '.' || ch == '/' || ch == '~') {
+      if (ch == '~' && !tilde_separates) continue;
+      if (f.separators < f.field.size()) f.field[f.separators] = text.substr(start, i - start);
+      ++f.separators;
+      start = i + 1;
+      continue;
+    }
+    fold_number_chars(text, folded);  // any other character: folded first
+    return split_fields(folded, tilde_separates);
+  }
+  if (f.separators < f.field.size()) f.field[f.separators] = text.substr(start);
+  return f;
 }
 
 // The marks that end or count towards the end of DTDYMD's first date; no cell is in two of the
@@ -57,19 +77,56 @@ constexpr cell_map<date_mark, 32> date_marks(
 static_assert(disjoint_tables({dash_cells, decimal_point_cells, slash_cells, tilde_cells,
                                open_bracket_cells}));
 
+// The four bytes of a text of at least four, the first in the lowest byte.
+std::uint32_t first_four(std::string_view text) {
+  std::uint32_t v = 0;
+  if constexpr (std::endian::native == std::endian::little)
+    std::memcpy(&v, text.data(), sizeof v);
+  else
+    for (std::size_t k = 0; k < 4; ++k) v |= std::uint32_t{static_cast<unsigned char>(text[k])} << (8 * k);
+  return v;
+}
+
+// Whether every byte of `v` is an ASCII digit: 0x3_ with a low nibble below 10.
+bool all_ascii_digits4(std::uint32_t v) {
+  return ((v & 0xF0F0F0F0u) == 0x30303030u) && (((v & 0x0F0F0F0Fu) + 0x06060606u) & 0xF0F0F0F0u) == 0;
+}
+
 }  // namespace
 
 std::size_t append_prefix(std::string_view text, Out out) {
+  // The characters before the digit are the text's bytes up to it: found first, appended at once.
   std::size_t i = 0;
   char_cell c;
-  while (utf8_take_char(text, i, c)) {
+  while (i < text.size()) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // ASCII a byte at a time
+      if (b >= '0' && b <= '9') break;
+      ++i;
+      continue;
+    }
+    const std::size_t at = i;
+    if (!utf8_take_char(text, i, c)) break;  // the terminator
     if (is_digit_cell(c)) {
-      utf8_retreat(text, i);
+      i = at;
       break;
     }
-    out.append(c.view());
   }
+  out.append(text.substr(0, i));
   return i;
+}
+
+void read_year_zh(std::string_view text, Out out) {
+  // Four ASCII digits, the common year, read digit by digit unless the last three are all 0: only
+  // then is the cardinal (兩千) shorter, and it is never as short otherwise.
+  if (const std::uint32_t v = text.size() == 4 ? first_four(text) : 0;
+      all_ascii_digits4(v) && (v & 0xFFFFFF00u) != 0x30303000u) {
+    char* p = out.extend(12);
+    for (std::size_t k = 0; k < 4; ++k)
+      std::memcpy(p + 3 * k, zh_digit_words[static_cast<std::size_t>(text[k] - '0')].data(), 3);
+    return;
+  }
+  read_shorter_zh(text, out.end());
 }
 
 bool is_zh_digit_char(std::string_view cell) {
@@ -88,8 +145,19 @@ void replace_last_char(Out out, std::string_view cell) {
   out.append(cell);
 }
 
-void read_date_number_zh(std::string_view part, Out out) {
+void read_any_date_number_zh(std::string_view part, Out out) {
   part = until_nul(part);
+  // Most numbers are ASCII digits, at most two after their leading zeros: read from the table.
+  std::size_t zeros = 0;
+  while (zeros < part.size() && part[zeros] == '0') ++zeros;
+  if (zeros != 0 && zeros == part.size()) {
+    small_readings[0].append_to(out);
+    return;
+  }
+  if (const int v = small_number_value(part.substr(zeros)); v >= 0) {
+    small_readings[static_cast<std::size_t>(v)].append_to(out);
+    return;
+  }
   std::size_t start = part.size();
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i, utf8_take_char(part, i, c));) {
@@ -122,21 +190,21 @@ void read_date_zh(std::string_view text, Out out) {
   switch (f.separators) {
     case 2:
       if (utf8_char_count(f.field[0]) == 4)
-        read_shorter_zh(f.field[0], out.end());
+        read_year_zh(f.field[0], out);
       else
-        DPTSFW(f.field[0], out.end(), 1);
+        read_field_zh(f.field[0], out);
       out.append("年");
-      DPTSFW(f.field[1], out.end(), 1);
+      read_field_zh(f.field[1], out);
       out.append("月");
-      DPTSFW(f.field[2], out.end(), 1);
+      read_field_zh(f.field[2], out);
       break;
     case 1:
-      DPTSFW(f.field[0], out.end(), 1);
+      read_field_zh(f.field[0], out);
       out.append("月");
-      DPTSFW(f.field[1], out.end(), 1);
+      read_field_zh(f.field[1], out);
       break;
     case 0:
-      DPTSFW(f.field[0], out.end(), 1);
+      read_field_zh(f.field[0], out);
       break;
     default:
       return;  // no reading, and no draw
@@ -150,13 +218,17 @@ void read_month_day_zh(std::string_view text, Out out) {
   std::string_view day = text;
   char_cell c;
   for (std::size_t i = 0, at = 0; (at = i) < text.size();) {
-    if (text[i] >= '0' && text[i] <= '9') {  // ASCII digits a byte at a time
+    // ASCII a byte at a time: of it only "/", "." and "-" are in the tables (digits are in none).
+    bool mark;
+    if (const auto b = static_cast<unsigned char>(text[i]); b - 1u < 0x7Fu) {
       ++i;
-      continue;
+      mark = b == '/' || b == '.' || b == '-';
+    } else if (utf8_take_char(text, i, c)) {
+      mark = in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells);
+    } else {
+      break;
     }
-    if (!utf8_take_char(text, i, c)) break;
-    if (is_digit_cell(c)) continue;
-    if (in_cells(c, slash_cells) || in_cells(c, decimal_point_cells) || in_cells(c, dash_cells)) {
+    if (mark) {
       read_date_number_zh(text.substr(0, at), out);
       out.append("月");
       day = text.substr(i);
@@ -197,12 +269,20 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   while (i < in.size()) {
     // A digit changes no counter, so it never ends the date: ASCII ones, most of a date, are
     // passed over a byte at a time.
-    if (in[i] >= '0' && in[i] <= '9') {
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
+      if (b >= '0' && b <= '9') {
+        ++i;
+        continue;
+      }
+      c.bytes[0] = static_cast<char>(b);  // another ASCII character, without the general step
+      c.bytes[1] = '\0';
+      c.len = 1;
       ++i;
+    } else if (!utf8_take_char(in, i, c)) {
+      break;
+    } else if (is_digit_cell(c)) {
       continue;
     }
-    if (!utf8_take_char(in, i, c)) break;
-    if (is_digit_cell(c)) continue;
     const date_mark mark = date_marks(c);
     dashes += mark == date_mark::dash;
     points += mark == date_mark::point;
@@ -238,7 +318,19 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
   const std::size_t second_start = i;
   std::size_t second_end = in.size();
   char_cell end;
-  while (utf8_take_char(in, i, c)) {
+  while (i < in.size()) {
+    // ASCII a byte at a time: of it only points, slashes, dashes, digits and spaces go on.
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
+      if ((b >= '0' && b <= '9') || b == '.' || b == '/' || b == '-' || b == ' ' || b == '\t') {
+        ++i;
+        continue;
+      }
+      end.bytes[0] = static_cast<char>(b);
+      end.len = 1;
+      second_end = i++;
+      break;
+    }
+    if (!utf8_take_char(in, i, c)) break;
     if (!(in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
           is_digit_cell(c) || in_cells(c, space_cells))) {
       end = c;
@@ -254,16 +346,16 @@ void DMYTSF(std::string_view in, Out out, int /*variant*/) {
   scratch_text folded;
   const date_fields f = fold_and_split(until_nul(in), false, folded);
   if (f.separators == 2) {
-    read_shorter_zh(f.field[2], out.end());
+    read_year_zh(f.field[2], out);
     out.append("年");
-    DPTSFW(f.field[1], out.end(), 1);
+    read_field_zh(f.field[1], out);
     out.append("月");
-    DPTSFW(f.field[0], out.end(), 1);
+    read_field_zh(f.field[0], out);
     append_day_word(out);
   } else if (f.separators == 1) {
-    read_shorter_zh(f.field[1], out.end());
+    read_year_zh(f.field[1], out);
     out.append("年");
-    DPTSFW(f.field[0], out.end(), 1);
+    read_field_zh(f.field[0], out);
     out.append("月");
   }
 }
@@ -274,13 +366,13 @@ void YMTSFW(std::string_view in, Out out, int /*variant*/) {
   // Fields past the third (a third separator and after) are not read.
   scratch_text folded;
   const date_fields f = fold_and_split(in.substr(first_digit), true, folded);
-  read_shorter_zh(f.field[0], out.end());
+  read_year_zh(f.field[0], out);
   out.append("年");
-  DPTSFW(f.field[1], out.end(), 1);
+  read_field_zh(f.field[1], out);
   out.append("月");
   if (!f.field[2].empty()) {
     out.append("到");
-    DPTSFW(f.field[2], out.end(), 1);
+    read_field_zh(f.field[2], out);
     out.append("月");
   }
 }

@@ -7,6 +7,7 @@
 
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "small_numbers.hpp"
 
 namespace tnrules {
 
@@ -27,8 +28,19 @@ void read_day_month_zh(std::string_view text, Out out);
 // A copy of the text with a weekday word before every digit; draws once per call.
 void read_weekday_zh(std::string_view text, Out out);
 
-// A month or day number without its leading zeros, with read_cardinal_zh.
-void read_date_number_zh(std::string_view part, Out out);
+// A month or day number without its leading zeros, with read_cardinal_zh: one or two ASCII digits,
+// nearly every month and day, straight from the table (their value is what the cardinal reads,
+// 05 as 5 and 00 as 0), any other text by read_any_date_number_zh.
+void read_any_date_number_zh(std::string_view part, Out out);
+inline void read_date_number_zh(std::string_view part, Out out) {
+  if (const int v = small_number_value(part); v >= 0)
+    small_readings[static_cast<std::size_t>(v)].append_to(out);
+  else
+    read_any_date_number_zh(part, out);
+}
+
+// A year: the shorter of its cardinal and its digit-by-digit reading, as read_shorter_zh gives it.
+void read_year_zh(std::string_view text, Out out);
 
 // Draws once and appends 號 for an odd value, 日 for an even one.
 void append_day_word(Out out);

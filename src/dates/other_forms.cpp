@@ -39,9 +39,17 @@ void MDWNDI(std::string_view in, Out out, int variant) {
   char_cell stop;
   std::string_view rest;
   for (std::size_t at = i; (at = i) < in.size();) {
-    if (in[i] >= '0' && in[i] <= '9') {  // ASCII digits a byte at a time
-      date_end = ++i;
-      continue;
+    // ASCII a byte at a time: digits and the slash go on, any other character stops the date.
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
+      if ((b >= '0' && b <= '9') || b == '/') {
+        date_end = ++i;
+        continue;
+      }
+      stop.bytes[0] = static_cast<char>(b);
+      stop.len = 1;
+      date_end = at;
+      rest = in.substr(at);
+      break;
     }
     if (!utf8_take_char(in, i, c)) break;
     if (!is_digit_cell(c) && !in_cells(c, slash_cells)) {
@@ -54,6 +62,7 @@ void MDWNDI(std::string_view in, Out out, int variant) {
     date_end = i;
   }
   read_month_day_zh(in.substr(start, date_end - start), out);
+  if (rest.empty()) return;  // nothing follows the date: the readers below would write nothing
 
   char_cell head;
   std::size_t h = 0;

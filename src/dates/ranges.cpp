@@ -94,7 +94,17 @@ void YMTYMT(std::string_view in, Out out, int variant) {
   int separators = 0;
   std::size_t i = 0, first_end = in.size();
   char_cell c, stop;
-  while (utf8_take_char(in, i, c)) {
+  while (i < in.size()) {
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {  // ASCII a byte at a time
+      ++i;
+      if ((b >= '0' && b <= '9') || b == ' ' || b == '\t') continue;
+      if ((b == '-' || b == '.' || b == '/') && ++separators == 1) continue;
+      stop.bytes[0] = static_cast<char>(b);
+      stop.len = 1;
+      first_end = i - 1;
+      break;
+    }
+    if (!utf8_take_char(in, i, c)) break;
     if (is_digit_cell(c) || in_cells(c, space_cells)) continue;
     if (is_separator(c) && ++separators == 1) continue;
     stop = c;
@@ -117,7 +127,18 @@ void YMTYMT(std::string_view in, Out out, int variant) {
   const std::size_t second_start = i;
   std::size_t second_end = in.size();
   char_cell end;
-  while (utf8_take_char(in, i, c)) {
+  while (i < in.size()) {
+    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {  // ASCII a byte at a time
+      if ((b >= '0' && b <= '9') || b == '-' || b == '.' || b == '/' || b == ' ' || b == '\t') {
+        ++i;
+        continue;
+      }
+      end.bytes[0] = static_cast<char>(b);
+      end.len = 1;
+      second_end = i++;
+      break;
+    }
+    if (!utf8_take_char(in, i, c)) break;
     if (is_digit_cell(c) || is_separator(c) || in_cells(c, space_cells)) continue;
     end = c;
     second_end = i - c.len;

@@ -5,6 +5,7 @@
 #include "../core/out.hpp"
 #include "../core/scratch.hpp"
 #include "../core/utf8.hpp"
+#include "../dates/small_numbers.hpp"
 #include "../numbers/numbers.hpp"
 #include "times.hpp"
 
@@ -39,10 +40,30 @@ void read_clock_field(std::string_view text, Out out) {
   }
 }
 
+// The usual time, H:MM or HH:MM (one or two ASCII digits on each side of an ASCII colon), read
+// from the table as the general path below reads it; false, with nothing written, for any other
+// text. The hour's cardinal says 兩 for a lone 2 (兩點); a minute of 0 is not read.
+bool read_plain_time(std::string_view in, Out out) {
+  const std::size_t colon = in.size() > 2 && in[1] == ':' ? 1 : in.size() > 3 && in[2] == ':' ? 2 : npos;
+  if (colon == npos) return false;
+  const int hour = small_number_value(in.substr(0, colon)), minute = small_number_value(in.substr(colon + 1));
+  if (hour < 0 || minute < 0) return false;
+  if (hour == 2)
+    out.append("兩");
+  else
+    small_readings[static_cast<std::size_t>(hour)].append_to(out);
+  out.append("點");
+  if (minute == 0) return true;
+  small_readings[static_cast<std::size_t>(minute)].append_to(out);
+  out.append("分");
+  return true;
+}
+
 }  // namespace
 
 void HMTSFW(std::string_view in, Out out, int /*variant*/) {
   in = in.substr(0, c_length(in));
+  if (read_plain_time(in, out)) return;
   char_cell c;
   std::size_t i = 0, colon = find_cell(in, 0, colon_cells, i);
   if (colon == in.size()) colon = npos;

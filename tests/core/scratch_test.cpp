@@ -86,6 +86,30 @@ TEST(ScratchText, ExtendTakesRoomPastTheStack) {
   EXPECT_EQ(s.view(), "abxxx");
 }
 
+// A row of a table appended as one 16-byte block: in a room of any size only its `n` bytes count,
+// and nothing is written past the room before the text comes back.
+TEST(CallerBuffer, BlocksFromTablesKeepToTheRoom) {
+  const char row[16] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p'};
+  for (std::size_t room = 0; room <= 40; ++room) {
+    std::vector<char> bytes(room + 1 + 32, '#');
+    bytes[0] = '\0';
+    std::string expected, via_string;
+    {
+      caller_buffer buf(bytes.data(), 0, room);
+      Out out(buf);
+      for (std::size_t n : std::initializer_list<std::size_t>{3, 0, 9, 1, 15}) {
+        out.append_block(row, n);
+        expected.append(row, n);
+        Out(via_string).append_block(row, n);
+      }
+      for (std::size_t i = room + 1; i < bytes.size(); ++i) ASSERT_EQ(bytes[i], '#') << room << " " << i;
+      buf.finish();
+    }
+    EXPECT_EQ(std::string(bytes.data()), expected) << room;
+    EXPECT_EQ(via_string, expected);
+  }
+}
+
 // A reader writing a block with slack near the end of the room: the caller's bytes past the
 // room are never touched, and the text comes back whole.
 TEST(CallerBuffer, WritesNothingPastTheRoom) {

@@ -1,4 +1,4 @@
-// UTF-8 stepping, counting and strict validation, the fatal path, and the per-thread generator.
+// UTF-8 stepping, counting, C lengths and strict validation, the fatal path, and the per-thread generator.
 #include "core/utf8.hpp"
 
 #include <gtest/gtest.h>
@@ -101,6 +101,21 @@ TEST(Retreat, NoLeadByteIsFatalWithTheExactDiagnostic) {
   EXPECT_EQ(r.out,
             "line=\"ab\xE4\xB8\xAD\xAD\xAD\xAD\xAD\", index=9\n-72 -83 -83 -83 -83 -83 0\n"
             "Retreat error : not utf-8 format.\n");
+}
+
+TEST(CLength, StopsAtTheFirstNulOrTheEndOfTheText) {
+  // Every length around the word sizes and the memchr threshold, with the NUL at every place and
+  // nowhere, inside a larger buffer so that bytes past the text are there but not read as its.
+  std::string buffer(200, '\x80');
+  for (std::size_t n = 0; n <= 80; ++n) {
+    for (std::size_t nul = 0; nul <= n; ++nul) {
+      std::string text(buffer);
+      for (std::size_t k = 0; k < n; ++k) text[k] = static_cast<char>(k % 2 == 0 ? 'a' + k % 26 : 0x80 + k);
+      text[n] = '\0';  // just past the text: must never be what ends it
+      if (nul < n) text[nul] = '\0';
+      ASSERT_EQ(c_length(std::string_view(text.data(), n)), nul) << "length " << n << ", NUL at " << nul;
+    }
+  }
 }
 
 TEST(CharCount, CountsCharactersOfEveryWidth) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/rule_test.hpp"
 
@@ -224,4 +225,20 @@ TEST(TTFHSF, AlwaysTwentyFourHours) {
       {"TTFHSF", 0, "\x80", "二十四小時"},
   });
   EXPECT_EQ(run_rule("TTFHSF", "24h", 1, "營業"), "營業二十四小時");
+}
+
+TEST(HMTSFW, PlainTimesReadAsTheGeneralPathReadsThem) {
+  // H:MM and HH:MM in ASCII take a short cut; with a full-width colon the same time takes the
+  // general path, so the two must agree on every hour and minute of one or two digits.
+  std::vector<std::string> parts;
+  for (char tens = '0'; tens <= '9'; ++tens) {
+    for (char units = '0'; units <= '9'; ++units) {
+      if (tens == '0') parts.emplace_back(1, units);
+      parts.push_back({tens, units});
+    }
+  }
+  for (const std::string& hour : parts)
+    for (const std::string& minute : parts)
+      ASSERT_EQ(run_rule("HMTSFW", hour + ":" + minute), run_rule("HMTSFW", hour + "：" + minute))
+          << hour << ":" << minute;
 }

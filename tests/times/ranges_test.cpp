@@ -1,6 +1,9 @@
 // Time ranges and date-times: HMTOHM, MDHMTO.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/rule_test.hpp"
 
 using tnrules_test::expect_cases;
@@ -87,4 +90,28 @@ TEST(MDHMTO, MissingPartsOfTheFirstSide) {
       {"MDHMTO", 1, "12月25日", "十二月二十五日分"},
       {"MDHMTO", 1, "", "分"},
   });
+}
+
+TEST(MDHMTO, PlainMonthsAndDaysReadAsN2swndReadsThem) {
+  // A month and a day of one or two ASCII digits take a short cut past N2SWND; it must agree with
+  // N2SWND for every such date, 2 (二月, 二日) and leading zeros included, with or without 日.
+  std::vector<std::string> parts;
+  for (char tens = '0'; tens <= '9'; ++tens) {
+    for (char units = '0'; units <= '9'; ++units) {
+      if (tens == '0') parts.emplace_back(1, units);
+      parts.push_back({tens, units});
+    }
+  }
+  const std::string time = run_rule("HMTSFW", "1:05");
+  for (const std::string& month : parts) {
+    for (const std::string& day : parts) {
+      for (const char* day_word : {"日", ""}) {
+        const std::string date = month + "月" + day + day_word;
+        ASSERT_EQ(run_rule("MDHMTO", date + " 1:05"), run_rule("N2SWND", date) + time) << date;
+      }
+    }
+  }
+  // Near misses take the general path.
+  for (const char* date : {"123月4日", "12月", "12月日", "12月3.5日", "12月3x日", "a12月3日", "１２月３日"})
+    EXPECT_EQ(run_rule("MDHMTO", std::string(date) + " 1:05"), run_rule("N2SWND", date) + time) << date;
 }
