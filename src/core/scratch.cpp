@@ -5,6 +5,8 @@
 #include <functional>
 #include <new>
 
+#include "per_thread.hpp"
+
 namespace tnrules {
 
 namespace {
@@ -92,10 +94,7 @@ class block_arena {
   std::size_t live_ = 0;
 };
 
-block_arena& local_arena() {
-  thread_local block_arena a;
-  return a;
-}
+block_arena& local_arena() { return per_thread<block_arena>(); }
 
 // The first arena block of a buffer: room for a few readings, so that growth is rare.
 constexpr std::size_t least_block = 1024;

@@ -55,13 +55,16 @@ void append_span(std::string_view text, std::size_t begin, std::size_t end, cons
   if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
 }
 
-thread_local std::vector<found_span> found_scratch;
+// The spans of a line, kept for the thread's next line.
+struct found_scratch {
+  std::vector<found_span> spans;
+};
 
 }  // namespace
 
 std::string normalize(std::string_view text, const normalize_options& options) {
   check_text(text);
-  std::vector<found_span>& spans = found_scratch;
+  std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, spans);
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);

@@ -98,7 +98,6 @@ struct scratch {
   std::string input;
   std::string output;
 };
-thread_local scratch call_scratch;
 
 // A buffer kept for a huge span would stay with the thread for good.
 constexpr std::size_t keep_limit = std::size_t{1} << 20;
@@ -112,7 +111,7 @@ const rule_entry& rule_of(reading r, bool english) {
 }
 
 void append_rule_reading(const rule_entry& entry, std::string_view span, int variant, std::string& out) {
-  scratch& s = call_scratch;
+  scratch& s = per_thread<scratch>();
   s.input.assign(span);
   const std::size_t cap = tnrules_output_capacity(span.size());
   if (s.output.size() < cap) s.output.resize(cap);

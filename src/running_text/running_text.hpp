@@ -8,9 +8,10 @@
 #include <string_view>
 #include <vector>
 
-// The only internal headers of the library this folder uses: the strict UTF-8 check and the
-// recoverable fatal path.
+// The only internal headers of the library this folder uses: the strict UTF-8 check, the
+// recoverable fatal path and the per-thread scratch.
 #include "../core/fatal.hpp"
+#include "../core/per_thread.hpp"
 #include "../core/utf8.hpp"
 #include "tnrules/normalize.hpp"
 #include "tnrules/rules.h"
