@@ -103,6 +103,11 @@ constexpr auto zh_units = zh_group_units();
 constexpr std::size_t most_bytes_per_group = 3 + 12 + 3 + 9 + 3;
 constexpr std::size_t cardinal_room = most_bytes_per_group * (max_cardinal_digits / 4) + sizeof(word_block);
 
+// What write_cardinal_zh may write for `n` digits, the slack of its last block included.
+constexpr std::size_t room_for(std::size_t n) {
+  return most_bytes_per_group * ((n + 3) / 4) + sizeof(word_block);
+}
+
 inline std::size_t pair_at(const char* s) {
   return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
 }
@@ -185,6 +190,13 @@ bool read_plain_digits(std::string_view text, Out out, int variant) {
   while (first + 1 < text.size() && text[first] == '0') ++first;
   text.remove_prefix(first);
   if (text.empty() || text.size() > max_cardinal_digits) return false;
+  // Straight into the output when it holds nothing and has the room with the slack: no copy.
+  if (char* const dst = out.empty() ? out.spare(room_for(text.size())) : nullptr) {
+    const std::size_t n = write_cardinal_zh(text, variant, dst);
+    if (n == not_plain) return false;
+    out.commit(n);
+    return true;
+  }
   char block[cardinal_room];
   const std::size_t n = write_cardinal_zh(text, variant, block);
   if (n == not_plain) return false;
