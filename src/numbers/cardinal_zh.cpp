@@ -184,12 +184,15 @@ struct group_digits {
 }
 
 // The cardinal of a text of ASCII digits alone with at most 52 after its leading zeros, written
-// in place of the output; false, with nothing written, for any other text.
-bool read_plain_digits(std::string_view text, Out out, int variant) {
+// in place of the output; false, with nothing written, for any other text. With `lone_two`, a
+// single digit left after the zeros reads as variant 0 does (二, as DPTSFW reads a lone 2).
+[[gnu::always_inline]] inline bool read_plain_digits(std::string_view text, Out out, int variant,
+                                                     bool lone_two = false) {
   std::size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
   text.remove_prefix(first);
   if (text.empty() || text.size() > max_cardinal_digits) return false;
+  if (lone_two && text.size() == 1) variant = 0;
   // Straight into the output when it holds nothing and has the room with the slack: no copy.
   if (char* const dst = out.empty() ? out.spare(room_for(text.size())) : nullptr) {
     const std::size_t n = write_cardinal_zh(text, variant, dst);
@@ -273,6 +276,12 @@ void read_cardinal_zh(std::string_view text, Out out, int variant) {
 
 bool read_plain_cardinal_zh(std::string_view text, Out out, int variant) {
   return read_plain_digits(text, out, variant);
+}
+
+void read_decimal_zh(std::string_view text, Out out) {
+  // The most common: digits alone, read here without a call more.
+  if (read_plain_digits(text, out, 1, true)) return;
+  read_decimal_zh_rest(text, out);
 }
 
 void read_shorter_zh(std::string_view text, Out out) {

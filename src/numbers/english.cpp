@@ -174,7 +174,10 @@ void read_cardinal_en(std::string_view text, Out out) {
     append_cardinal_en(block, write_plain_cardinal_en(std::string_view(kept, n), block), out);
 }
 
-bool read_plain_cardinal_en(std::string_view text, Out out) {
+namespace {
+
+// read_plain_cardinal_en, inlined where it is the common case.
+[[gnu::always_inline]] inline bool plain_cardinal_en(std::string_view text, Out out) {
   if (text.empty() || text.size() > max_cardinal_en_digits) return false;
   // Straight into the output when it has the room with the slack: no copy.
   if (char* const dst = out.spare(most_bytes_per_group * ((text.size() + 2) / 3) + sizeof(word_block))) {
@@ -192,6 +195,16 @@ bool read_plain_cardinal_en(std::string_view text, Out out) {
   if (n == not_plain) return false;
   append_cardinal_en(block, n, out);
   return true;
+}
+
+}  // namespace
+
+bool read_plain_cardinal_en(std::string_view text, Out out) { return plain_cardinal_en(text, out); }
+
+void read_decimal_en(std::string_view text, Out out) {
+  // The most common: digits alone, read here without a call more.
+  if (plain_cardinal_en(text, out)) return;
+  read_decimal_en_rest(text, out);
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {
