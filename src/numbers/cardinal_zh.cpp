@@ -108,7 +108,8 @@ constexpr std::size_t room_for(std::size_t n) {
   return most_bytes_per_group * ((n + 3) / 4) + sizeof(word_block);
 }
 
-inline std::size_t pair_at(const char* s) {
+// Used where the machine is big-endian; the little-endian path reads both pairs in one word.
+[[maybe_unused]] inline std::size_t pair_at(const char* s) {
   return static_cast<std::size_t>(s[0] - '0') * 10 + static_cast<std::size_t>(s[1] - '0');
 }
 
