@@ -40,7 +40,7 @@ std::size_t room_of(std::size_t held, std::size_t input_len) {
 template <rule_fn F>
 void adapt(const char* input, char* output, int32_t variant) {
   const std::size_t input_len = std::strlen(input);
-  const std::size_t held = std::strlen(output);
+  const std::size_t held = output[0] == '\0' ? 0 : std::strlen(output);  // mostly empty: no call
   const std::size_t room = room_of(held, input_len);
   tnrules::caller_buffer buf(output, held, room);
   // A span that lies in the caller's buffer must not be overwritten while it is read.

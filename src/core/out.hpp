@@ -74,6 +74,12 @@ class Out {
     return str()->data() + at;
   }
 
+  // Where `n` bytes can be written at the end of a text_buffer without moving it, or nullptr
+  // (always for a std::string): readers that write fixed-size blocks write there directly and
+  // commit() what they keep, or take another way when it is null.
+  char* spare(std::size_t n) const { return is_string() ? nullptr : buf()->spare(n); }
+  void commit(std::size_t n) const { buf()->commit(n); }  // only after a spare() that was not null
+
   // A nested view starting at the current end: what C code gets from `out + strlen(out)`.
   Out end() const {
     Out e = *this;

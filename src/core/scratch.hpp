@@ -82,6 +82,11 @@ class text_buffer {
     size_ += n;
     return p;
   }
+  // Where `n` bytes can be written at the end without moving the text, or nullptr when the room
+  // is short of them; nothing counts as written until commit() adds it.
+  char* spare(std::size_t n) { return cap_ - size_ >= n ? data_ + size_ : nullptr; }
+  // Adds `n` bytes written at spare() to the text (at most those spare() offered).
+  void commit(std::size_t n) { size_ += n; }
 
  protected:
   text_buffer(char* room, std::size_t size, std::size_t capacity) noexcept

@@ -103,6 +103,11 @@ constexpr auto zh_units = zh_group_units();
 constexpr std::size_t most_bytes_per_group = 3 + 12 + 3 + 9 + 3;
 constexpr std::size_t cardinal_room = most_bytes_per_group * (max_cardinal_digits / 4) + sizeof(word_block);
 
+// What write_cardinal_zh may write for `n` digits, the slack of its last block included.
+constexpr std::size_t room_for(std::size_t n) {
+  return most_bytes_per_group * ((n + 3) / 4) + sizeof(word_block);
+}
+
 // A group of four digits as the indexes of its two pairs, which of its places hold 0, and
 // whether its bytes were digits at all.
 struct group_digits {
@@ -175,12 +180,22 @@ struct group_digits {
 }
 
 // The cardinal of a text of ASCII digits alone with at most 52 after its leading zeros, written
-// in place of the output; false, with nothing written, for any other text.
-bool read_plain_digits(std::string_view text, Out out, int variant) {
+// in place of the output; false, with nothing written, for any other text. With `lone_two`, a
+// single digit left after the zeros reads as variant 0 does (二, as DPTSFW reads a lone 2).
+[[gnu::always_inline]] inline bool read_plain_digits(std::string_view text, Out out, int variant,
+                                                     bool lone_two = false) {
   std::size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
   text.remove_prefix(first);
   if (text.empty() || text.size() > max_cardinal_digits) return false;
+  if (lone_two && text.size() == 1) variant = 0;
+  // Straight into the output when it holds nothing and has the room with the slack: no copy.
+  if (char* const dst = out.empty() ? out.spare(room_for(text.size())) : nullptr) {
+    const std::size_t n = write_cardinal_zh(text, variant, dst);
+    if (n == not_plain) return false;
+    out.commit(n);
+    return true;
+  }
   char block[cardinal_room];
   const std::size_t n = write_cardinal_zh(text, variant, block);
   if (n == not_plain) return false;
@@ -257,6 +272,12 @@ void read_cardinal_zh(std::string_view text, Out out, int variant) {
 
 bool read_plain_cardinal_zh(std::string_view text, Out out, int variant) {
   return read_plain_digits(text, out, variant);
+}
+
+void read_decimal_zh(std::string_view text, Out out) {
+  // The most common: digits alone, read here without a call more.
+  if (read_plain_digits(text, out, 1, true)) return;
+  read_decimal_zh_rest(text, out);
 }
 
 void read_shorter_zh(std::string_view text, Out out) {

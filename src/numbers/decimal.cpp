@@ -103,8 +103,7 @@ void read_decimal_en_general(std::string_view text, Out out) {
   read_digits_en(rest, out);
 }
 
-void read_decimal_en(std::string_view text, Out out) {
-  if (read_plain_cardinal_en(text, out)) return;  // the most common: digits alone
+void read_decimal_en_rest(std::string_view text, Out out) {
   std::string_view integer, fraction;
   if (!split_plain_decimal(text, integer, fraction) ||
       (!integer.empty() && !read_plain_cardinal_en(integer, out))) {
@@ -116,12 +115,7 @@ void read_decimal_en(std::string_view text, Out out) {
   read_digits_en(fraction, out);
 }
 
-void DPTSFW(std::string_view in, Out out, int variant) {
-  if (variant == 2) {
-    read_decimal_en(in, out);
-    return;
-  }
-  if (read_plain_integer_zh(in, out)) return;  // the most common: digits alone
+void read_decimal_zh_rest(std::string_view in, Out out) {
   std::string_view integer, fraction;
   if (!split_plain_decimal(in, integer, fraction) ||
       !(integer.empty() || read_plain_integer_zh(integer, out))) {
@@ -132,6 +126,14 @@ void DPTSFW(std::string_view in, Out out, int variant) {
   if (fraction.empty()) return;
   out.append(zh_point_word);
   NTISFW(fraction, out.end(), 0);
+}
+
+// Both readers try digits alone first themselves: here nothing but the choice, and a jump.
+void DPTSFW(std::string_view in, Out out, int variant) {
+  if (variant == 2)
+    read_decimal_en(in, out);
+  else
+    read_decimal_zh(in, out);
 }
 
 }  // namespace tnrules

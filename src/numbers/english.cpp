@@ -174,12 +174,37 @@ void read_cardinal_en(std::string_view text, Out out) {
     append_cardinal_en(block, write_plain_cardinal_en(std::string_view(kept, n), block), out);
 }
 
-bool read_plain_cardinal_en(std::string_view text, Out out) {
+namespace {
+
+// read_plain_cardinal_en, inlined where it is the common case.
+[[gnu::always_inline]] inline bool plain_cardinal_en(std::string_view text, Out out) {
+  if (text.empty() || text.size() > max_cardinal_en_digits) return false;
+  // Straight into the output when it has the room with the slack: no copy.
+  if (char* const dst = out.spare(most_bytes_per_group * ((text.size() + 2) / 3) + sizeof(word_block))) {
+    const std::size_t n = write_plain_cardinal_en(text, dst);
+    if (n == not_plain) return false;
+    if (n == 0) {  // every digit 0
+      out.append(std::string_view(en_digit_words[0].data(), en_small_numbers[0].size() + 1));
+      return true;
+    }
+    out.commit(n);
+    return true;
+  }
   char block[cardinal_room];
   const std::size_t n = write_plain_cardinal_en(text, block);
   if (n == not_plain) return false;
   append_cardinal_en(block, n, out);
   return true;
+}
+
+}  // namespace
+
+bool read_plain_cardinal_en(std::string_view text, Out out) { return plain_cardinal_en(text, out); }
+
+void read_decimal_en(std::string_view text, Out out) {
+  // The most common: digits alone, read here without a call more.
+  if (plain_cardinal_en(text, out)) return;
+  read_decimal_en_rest(text, out);
 }
 
 void NEIWND(std::string_view in, Out out, int /*variant*/) {

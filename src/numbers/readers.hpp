@@ -17,6 +17,13 @@ bool read_plain_cardinal_zh(std::string_view text, Out out, int variant);
 // nothing written, for any other text.
 bool read_plain_cardinal_en(std::string_view text, Out out);
 
+// DPTSFW with a variant other than 2, for any text: digits alone read by the cardinal's writer
+// in place, anything else by read_decimal_zh_rest.
+void read_decimal_zh(std::string_view text, Out out);
+// read_decimal_zh of a text that is not ASCII digits alone (any text reads as it would there).
+void read_decimal_zh_rest(std::string_view text, Out out);
+// read_decimal_en of a text that is not ASCII digits alone (any text reads as it would there).
+void read_decimal_en_rest(std::string_view text, Out out);
 // DPTSFW with a variant other than 2, for any text.
 void read_decimal_zh_general(std::string_view text, Out out);
 // read_decimal_en (DPTSFW with variant 2), for any text.

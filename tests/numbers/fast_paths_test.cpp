@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -10,11 +11,13 @@
 #include "core/cells.hpp"
 #include "core/convert.hpp"
 #include "core/fatal.hpp"
+#include "core/scratch.hpp"
 #include "core/utf8.hpp"
 #include "numbers/blocks.hpp"
 #include "numbers/numbers.hpp"
 #include "numbers/readers.hpp"
 #include "numbers/walk.hpp"
+#include "tnrules/rules.h"
 
 using namespace tnrules;
 
@@ -295,6 +298,37 @@ TEST(FastPaths, DecimalsReadAsTheGeneralPathReadsThem) {
       ASSERT_EQ(reading([&](std::string& s) { read_decimal_en(t, Out(s, s.size())); }, held), general_en)
           << t;
     }
+  }
+}
+
+TEST(FastPaths, PlainNumbersWrittenInPlaceReadAsThroughAString) {
+  // A text_buffer output (the C table's caller buffer, a scratch) has the cardinals written
+  // straight into its spare room; a std::string one through a block. Both must read the same,
+  // and the room's slack must stay inside the contracted capacity: the C buffer here is exactly
+  // that big, on the heap, where the sanitizer build sees a byte written past it.
+  const rule_entry* dptsfw = tnrules_find_rule("DPTSFW");
+  ASSERT_NE(dptsfw, nullptr);
+  text_maker make(6);
+  for (int r = 0; r < rounds; ++r) {
+    const std::string t = make.below(2) == 0 ? make.plain_number() : make.digits(1 + make.below(60));
+    for (int variant : {0, 1, 2}) {
+      const std::string want = read_with(DPTSFW, t, variant, "");
+      const std::size_t cap = tnrules_output_capacity(t.size());
+      const auto c_buffer = std::make_unique<char[]>(cap);
+      c_buffer[0] = '\0';
+      dptsfw->handler(t.c_str(), c_buffer.get(), variant);
+      ASSERT_EQ(std::string(c_buffer.get()), want) << t << " variant " << variant;
+      for (std::string_view held : {"", "前"}) {
+        scratch_text scratch(held);
+        DPTSFW(t, Out(scratch, scratch.size()), variant);
+        ASSERT_EQ(scratch.view(), read_with(DPTSFW, t, variant, held)) << t << " variant " << variant;
+      }
+    }
+    scratch_text zh, en("前");
+    read_cardinal_zh(t, zh, 1);
+    read_cardinal_en(t, Out(en, en.size()));
+    ASSERT_EQ(zh.view(), reading([&](std::string& s) { read_cardinal_zh(t, s, 1); }, "")) << t;
+    ASSERT_EQ(en.view(), reading([&](std::string& s) { read_cardinal_en(t, Out(s, s.size())); })) << t;
   }
 }
 
