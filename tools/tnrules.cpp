@@ -5,6 +5,7 @@
 #include "tnrules/tnrules.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -215,7 +216,7 @@ class output_buffer {
     if (n > capacity_ - size_) {
       flush();
       if (n > capacity_) {
-        data_.reset(new char[n]);
+        data_.reset(new char[n]());
         capacity_ = n;
       }
     }
@@ -237,15 +238,13 @@ class output_buffer {
   int error() const { return error_; }
 
  private:
-  std::unique_ptr<char[]> data_{new char[1 << 20]};
+  std::unique_ptr<char[]> data_{new char[1 << 20]()};  // zeroed: scanned a word at a time
   std::size_t size_ = 0, capacity_ = 1 << 20;
   int error_ = 0;
 };
 
-output_buffer& output() {
-  static output_buffer out;
-  return out;
-}
+output_buffer standard_output;  // made before main(), so that using it costs no guard
+output_buffer& output() { return standard_output; }
 
 void write_out(std::string_view s) { output().append(s); }
 
@@ -504,29 +503,35 @@ int for_each_line(const options& o, Handle handle) {
   return finish_output(failed ? 1 : 0);
 }
 
-// Whether one of the eight bytes of `w` is `c`.
-bool has_byte(std::uint64_t w, char c) {
-  const std::uint64_t x = w ^ (0x0101010101010101ull * static_cast<unsigned char>(c));
-  return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
-}
-
-// Escapes \n, \r and \ in the `n` bytes at `p` in place, where there is room for twice as many;
-// returns the new length.
-std::size_t escape_in_place(char* p, std::size_t n) {
-  auto special = [](char c) { return c == '\\' || c == '\n' || c == '\r'; };
-  // Most readings have none: passed over eight bytes at a time.
-  std::size_t first = 0;
-  for (std::uint64_t w; first + 8 <= n; first += 8) {
-    std::memcpy(&w, p + first, sizeof w);
-    if (has_byte(w, '\\') || has_byte(w, '\n') || has_byte(w, '\r')) break;
+// The length of the NUL-terminated reading at `p`, its \n, \r and \ escaped in place: there is
+// room for twice its length and at least eight bytes after its NUL, all of them initialised.
+std::size_t finish_reading(char* p) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  auto first_of = [](std::uint64_t w, unsigned char c) {  // a mask whose lowest set bit is exact
+    const std::uint64_t x = w ^ (ones * c);
+    return (x - ones) & ~x & highs;
+  };
+  std::size_t n = 0;
+  for (std::uint64_t w;; n += 8) {
+    std::memcpy(&w, p + n, sizeof w);
+    const std::uint64_t end = first_of(w, 0),
+                        special = first_of(w, '\\') | first_of(w, '\n') | first_of(w, '\r');
+    if ((end | special) == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Most readings end here: a NUL with nothing to escape before it.
+      if (end != 0 && (special == 0 || (end & (0 - end)) < (special & (0 - special))))
+        return n + static_cast<std::size_t>(std::countr_zero(end) / 8);
+    }
+    break;
   }
-  while (first < n && !special(p[first])) ++first;
-  if (first == n) return n;
+  while (p[n] != '\0' && p[n] != '\\' && p[n] != '\n' && p[n] != '\r') ++n;
+  if (p[n] == '\0') return n;
+  const std::size_t first = n;
   std::size_t extra = 0;
-  for (std::size_t i = first; i < n; ++i) extra += special(p[i]) ? 1 : 0;
+  for (; p[n] != '\0'; ++n) extra += p[n] == '\\' || p[n] == '\n' || p[n] == '\r' ? 1 : 0;
   for (std::size_t i = n, j = n + extra; i-- > first;) {
     const char c = p[i];
-    if (special(c)) {
+    if (c == '\\' || c == '\n' || c == '\r') {
       p[--j] = c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
       p[--j] = '\\';
     } else {
@@ -561,10 +566,11 @@ class batch_fast_path {
     if (rule == nullptr || tnrules_utf8_check(span.data(), span.size()) >= 0) return false;
     span_.assign(span);  // NUL-terminated for the handler
     const std::size_t capacity = tnrules_output_capacity(span.size());
-    char* reading = output().room(2 * capacity + 1);  // twice: escaped, and the newline
+    // Twice the room: escaped; and a word more, scanned past the reading's end.
+    char* reading = output().room(2 * capacity + 8);
     reading[0] = '\0';
     rule->handler(span_.c_str(), reading, variant);
-    const std::size_t n = escape_in_place(reading, std::strlen(reading));
+    const std::size_t n = finish_reading(reading);
     reading[n] = '\n';
     output().commit(n + 1);
     return true;

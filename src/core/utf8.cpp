@@ -84,6 +84,13 @@ std::size_t utf8_invalid_offset(std::string_view text) {
       ++i;
       continue;
     }
+    // The commonest case in Chinese text: three bytes whose lead sets no bound on the second.
+    if (b >= 0xE1 && b <= 0xEF && b != 0xED && i + 3 <= n &&
+        (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80 &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
+      i += 3;
+      continue;
+    }
     int w;
     unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte
     if (b >= 0xC2 && b <= 0xDF) {

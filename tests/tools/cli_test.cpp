@@ -264,6 +264,14 @@ TEST(Cli, BatchAndJsonLinesStayAlignedForEveryReading) {
   ASSERT_FALSE(input.empty());
   for (int cp = 0; cp < 128; ++cp) input += "HICTU8\t1\t&#" + std::to_string(cp) + ";\n";
   input += "HICTU8\t1\t&#10;&#10;\n";  // digits are collected: 1010 is U+03F2
+  // A backslash or line break at every place of a reading's first words, and readings with many.
+  for (int k = 0; k < 20; ++k) {
+    input += "N2SWND\t1\t" + std::string(static_cast<std::size_t>(k), 'a') + "\\7\n";
+    input += "N2SWND\t1\t" + std::string(static_cast<std::size_t>(k), 'b') + "\rc\\\n";
+  }
+  std::string many;
+  for (int k = 0; k < 300; ++k) many += k % 2 == 0 ? "x&#10;" : "&#92;";
+  input += "HICTU8\t1\t" + many + "\n";
   // Spans longer than the command reads straight into its output buffer.
   input += "NTISFW\t1\t" + std::string(5000, '7') + "\n";
   std::string references;
