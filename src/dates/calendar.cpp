@@ -315,31 +315,33 @@ void DTDYMD(std::string_view in, Out out, int /*variant*/) {
     return;
   }
 
-  const std::size_t second_start = i;
-  std::size_t second_end = in.size();
   char_cell end;
-  while (i < in.size()) {
+  read_date_zh(second_date(in, i, end), out);
+  if (is_day_word(end)) replace_last_char(out, end.view());
+}
+
+std::string_view second_date(std::string_view in, std::size_t start, char_cell& stop) {
+  stop = char_cell{};
+  char_cell c;
+  for (std::size_t i = start; i < in.size();) {
     // ASCII a byte at a time: of it only points, slashes, dashes, digits and spaces go on.
     if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {
       if ((b >= '0' && b <= '9') || b == '.' || b == '/' || b == '-' || b == ' ' || b == '\t') {
         ++i;
         continue;
       }
-      end.bytes[0] = static_cast<char>(b);
-      end.len = 1;
-      second_end = i++;
-      break;
+      stop.bytes[0] = static_cast<char>(b);
+      stop.len = 1;
+      return in.substr(start, i - start);
     }
     if (!utf8_take_char(in, i, c)) break;
     if (!(in_cells(c, decimal_point_cells) || in_cells(c, slash_cells) || in_cells(c, dash_cells) ||
           is_digit_cell(c) || in_cells(c, space_cells))) {
-      end = c;
-      second_end = i - c.len;
-      break;
+      stop = c;
+      return in.substr(start, i - c.len - start);
     }
   }
-  read_date_zh(in.substr(second_start, second_end - second_start), out);
-  if (is_day_word(end)) replace_last_char(out, end.view());
+  return in.substr(start);
 }
 
 void DMYTSF(std::string_view in, Out out, int /*variant*/) {

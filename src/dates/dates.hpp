@@ -28,6 +28,10 @@ void read_day_month_zh(std::string_view text, Out out);
 // A copy of the text with a weekday word before every digit; draws once per call.
 void read_weekday_zh(std::string_view text, Out out);
 
+// The second date of a range that starts at `start`: it runs over digits, points, slashes, dashes
+// and spaces; `stop` gets the character that ends it (nothing at the end of the text).
+std::string_view second_date(std::string_view in, std::size_t start, char_cell& stop);
+
 // A month or day number without its leading zeros, with read_cardinal_zh: one or two ASCII digits,
 // nearly every month and day, straight from the table (their value is what the cardinal reads,
 // 05 as 5 and 00 as 0), any other text by read_any_date_number_zh.

@@ -124,27 +124,8 @@ void YMTYMT(std::string_view in, Out out, int variant) {
     return;  // the end of the input, or no range
   }
 
-  const std::size_t second_start = i;
-  std::size_t second_end = in.size();
   char_cell end;
-  while (i < in.size()) {
-    if (const auto b = static_cast<unsigned char>(in[i]); b - 1u < 0x7Fu) {  // ASCII a byte at a time
-      if ((b >= '0' && b <= '9') || b == '-' || b == '.' || b == '/' || b == ' ' || b == '\t') {
-        ++i;
-        continue;
-      }
-      end.bytes[0] = static_cast<char>(b);
-      end.len = 1;
-      second_end = i++;
-      break;
-    }
-    if (!utf8_take_char(in, i, c)) break;
-    if (is_digit_cell(c) || is_separator(c) || in_cells(c, space_cells)) continue;
-    end = c;
-    second_end = i - c.len;
-    break;
-  }
-  YMTSFW(in.substr(second_start, second_end - second_start), out.end(), variant);
+  YMTSFW(second_date(in, i, end), out.end(), variant);
   if (is_day_word(end)) replace_last_char(out, end.view());
 }
 

@@ -9,29 +9,16 @@
 #include <string_view>
 
 #include "../core/out.hpp"
+#include "../core/word_block.hpp"
 #include "../numbers/numbers.hpp"
 
 namespace tnrules {
 
-// A reading of at most three words of three bytes, in a row of 16 bytes that is appended as one
-// block.
-struct small_reading {
-  char bytes[15] = {};
-  std::uint8_t len = 0;
-
-  constexpr void add(std::string_view word) {
-    for (char b : word) bytes[len++] = b;
-  }
-  std::string_view view() const { return {bytes, len}; }
-  void append_to(Out out) const { out.append_block(bytes, len); }
-};
-static_assert(sizeof(small_reading) == 16);
-
 // The reading of 0 to 99: 零, 一 to 九, 十 to 十九, 二十 to 九十九 (二, never 兩). It is what DPTSFW
 // (variant 1) gives for one or two ASCII digits, and the cardinal for one digit at variant 0 and
 // for two digits, the first not 0, at either variant.
-inline constexpr std::array<small_reading, 100> small_readings = [] {
-  std::array<small_reading, 100> t{};
+inline constexpr std::array<word_block, 100> small_readings = [] {
+  std::array<word_block, 100> t{};
   for (std::size_t v = 0; v < 100; ++v) {
     if (v < 10) {
       t[v].add(zh_digit_words[v]);

@@ -12,23 +12,14 @@
 #include "../core/cells.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
+#include "../core/word_block.hpp"
 
 namespace tnrules {
 
-// A piece of a reading of up to 15 bytes, copied as one 16-byte block: the bytes past the piece
-// land in the destination's slack and are overwritten by the next piece.
-struct word_block {
-  char bytes[15] = {};
-  std::uint8_t len = 0;
-
-  constexpr void add(std::string_view w) {
-    for (char c : w) bytes[len++] = c;
-  }
-};
-static_assert(sizeof(word_block) == 16);
-
-// Writes the block at `dst` and returns the end of its piece, or `dst` itself when not `keep`:
-// the readers decide without branching, since the digits of real text are random.
+// Writes a word_block (a piece of a reading copied as one 16-byte block: the bytes past the piece
+// land in the destination's slack and are overwritten by the next piece) at `dst` and returns the end of its
+// piece, or `dst` itself when not `keep`: the readers decide without branching, since the digits of real text
+// are random.
 inline char* put_block(char* dst, const word_block& w, bool keep = true) {
   std::memcpy(dst, &w, sizeof w);
   return dst + (keep ? w.len : 0);
