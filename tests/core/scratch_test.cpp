@@ -233,6 +233,10 @@ TEST(ReadInto, ReplacesAndReusesTheString) {
   out = "stale";
   EXPECT_THROW(tnrules::read("DPTSFW", "1\xFF", 1, out), tnrules::error);
   EXPECT_TRUE(out.empty());
+  const std::string long_span(300, '7');  // a reading far past the stack scratch
+  tnrules::read("NTISFW", long_span, 1, out);
+  EXPECT_EQ(out, tnrules::read("NTISFW", long_span));
+  EXPECT_EQ(out.size(), 900u);
 }
 
 TEST(ReadInto, LongCodesAreUnknown) {
