@@ -2,36 +2,29 @@
 //
 // A plain thread_local does this everywhere but on MinGW-w64, whose emulated thread-local storage
 // is freed before the destructors of thread_local objects run: a destructor there reads freed
-// memory (and the arena's looped for ever on what it found). On Windows the object is therefore
-// kept on the heap and found through a fiber-local slot, whose callback deletes it as the thread
-// ends.
+// memory (the arena's looped for ever on what it found). On Windows the object is therefore kept
+// on the heap behind a thread_local pointer, which needs no destructor, and deleted by a function
+// registered to run as the thread ends, which is handed the object's address and so reads no
+// thread-local storage.
 #pragma once
 
-namespace tnrules {
-
 #if defined(_WIN32)
-namespace thread_slots {
-constexpr unsigned long none = 0xFFFFFFFFul;
-unsigned long allocate(void (*destroy)(void*));  // `none` when the system has no slot left
-void* get(unsigned long slot);
-void set(unsigned long slot, void* value);
-}  // namespace thread_slots
+extern "C" int __cxa_thread_atexit(void (*destroy)(void*), void* object, void* dso) noexcept;
+extern "C" void* __dso_handle;
 #endif
+
+namespace tnrules {
 
 // The calling thread's T, made on first use. `Tag` tells apart objects of one type.
 template <typename T, typename Tag = T>
 T& per_thread() {
 #if defined(_WIN32)
-  static const unsigned long slot = thread_slots::allocate([](void* p) { delete static_cast<T*>(p); });
-  if (slot == thread_slots::none) {  // no slot left: kept for the thread's life, never freed
-    thread_local T* kept = nullptr;
-    if (kept == nullptr) kept = new T();
-    return *kept;
+  thread_local T* object = nullptr;
+  if (object == nullptr) {
+    object = new T();
+    __cxa_thread_atexit([](void* p) { delete static_cast<T*>(p); }, object, &__dso_handle);
   }
-  if (void* p = thread_slots::get(slot)) return *static_cast<T*>(p);
-  T* made = new T();
-  thread_slots::set(slot, made);
-  return *made;
+  return *object;
 #else
   thread_local T object;
   return object;
