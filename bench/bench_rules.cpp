@@ -70,17 +70,12 @@ void register_all() {
   benchmark::RegisterBenchmark("numbers/read_cardinal_zh", bm_reader, &reader_cardinal_zh);
   benchmark::RegisterBenchmark("numbers/read_cardinal_en", bm_reader, &reader_cardinal_en);
   register_icu_spellout();
-  for (std::size_t i = 0; i < tnrules_rule_count(); ++i) {
-    const rule_entry* e = &rule_table[i];
-    if (!corpus().count(e->code)) {
-      std::fprintf(stderr, "no corpus spans for %s\n", e->code);
-      continue;
-    }
+  for_each_corpus_rule([](const rule_entry* e) {
     benchmark::RegisterBenchmark((std::string("scaling/") + e->code).c_str(), bm_scaling, e)
         ->Arg(1 << 10)
         ->Arg(1 << 16)
         ->Arg(1 << 20);
-  }
+  });
 }
 
 void summary(const collecting_reporter& r) {

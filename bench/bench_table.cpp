@@ -87,14 +87,9 @@ void register_all() {
   benchmark::RegisterBenchmark("numbers/limit_zh", bm_limit, &limit_zh);
   benchmark::RegisterBenchmark("numbers/limit_en", bm_limit, &limit_en);
   register_icu_spellout();
-  for (std::size_t i = 0; i < tnrules_rule_count(); ++i) {
-    const rule_entry* e = &rule_table[i];
-    if (!corpus().count(e->code)) {
-      std::fprintf(stderr, "no corpus spans for %s\n", e->code);
-      continue;
-    }
+  for_each_corpus_rule([](const rule_entry* e) {
     benchmark::RegisterBenchmark((std::string("corpus/") + e->code).c_str(), bm_corpus, e);
-  }
+  });
   benchmark::RegisterBenchmark("batch/rules_through_table", bm_batch_rules);
   benchmark::RegisterBenchmark("batch/cpp_api", bm_batch_api);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +24,19 @@ using corpus_map = std::map<std::string, std::vector<span_case>>;
 // bench/corpus.tsv (CODE<TAB>VARIANT<TAB>SPAN per line), or the file named by the environment
 // variable TNRULES_BENCH_CORPUS. Ends the program when the file cannot be read.
 const corpus_map& corpus();
+
+// Calls `add(entry)` for every rule of the table with corpus spans, in table order; a rule without
+// any is named on standard error and left out.
+template <typename Add>
+void for_each_corpus_rule(Add add) {
+  for (std::size_t i = 0; i < tnrules_rule_count(); ++i) {
+    const rule_entry* e = &rule_table[i];
+    if (corpus().count(e->code) != 0)
+      add(e);
+    else
+      std::fprintf(stderr, "no corpus spans for %s\n", e->code);
+  }
+}
 
 // The corpus lines in file order, each with its rule's entry: what a batch reads.
 struct corpus_line {

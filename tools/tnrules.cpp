@@ -383,35 +383,6 @@ bool read_batch_line(std::string_view l, std::string& out, line_error& err) {
   return true;
 }
 
-// Writes a reading as one batch output line, with \n, \r and \ escaped; `scratch` holds the
-// escaped form when one is needed.
-void write_batch_reading(std::string& reading, std::string& scratch) {
-  if (std::none_of(reading.begin(), reading.end(),
-                   [](char c) { return c == '\\' || c == '\n' || c == '\r'; })) {
-    reading.push_back('\n');
-    write_out(reading);
-    return;
-  }
-  scratch.clear();
-  for (char c : reading) {
-    switch (c) {
-      case '\\':
-        scratch += "\\\\";
-        break;
-      case '\n':
-        scratch += "\\n";
-        break;
-      case '\r':
-        scratch += "\\r";
-        break;
-      default:
-        scratch += c;
-    }
-  }
-  scratch += '\n';
-  write_out(scratch);
-}
-
 // `s` as a JSON string.
 void append_json_string(std::string& to, std::string_view s) {
   to += '"';
@@ -541,6 +512,22 @@ std::size_t finish_reading(char* p) {
   return n + extra;
 }
 
+// Ends the NUL-terminated reading at `p`, at the end of the output buffer, as one batch line: its
+// escapes made, a newline after it. The room holds twice the reading, and eight bytes after its NUL.
+void commit_batch_line(char* p) {
+  const std::size_t n = finish_reading(p);
+  p[n] = '\n';
+  output().commit(n + 1);
+}
+
+// A reading from tnrules::read (it holds no NUL) as one batch line.
+void write_batch_reading(std::string_view reading) {
+  char* p = output().room(2 * reading.size() + 9);
+  if (!reading.empty()) std::memcpy(p, reading.data(), reading.size());
+  p[reading.size()] = '\0';
+  commit_batch_line(p);
+}
+
 // The common batch line, read through the C table: the code found once for a run of lines that
 // share it, the rule writing its reading straight into the output buffer. Lines it does not take
 // (errors, very long spans) go the general way, through tnrules::read.
@@ -570,9 +557,7 @@ class batch_fast_path {
     char* reading = output().room(2 * capacity + 8);
     reading[0] = '\0';
     rule->handler(span_.c_str(), reading, variant);
-    const std::size_t n = finish_reading(reading);
-    reading[n] = '\n';
-    output().commit(n + 1);
+    commit_batch_line(reading);
     return true;
   }
 
@@ -618,7 +603,7 @@ int run_batch(const options& o) {
       text += "}\n";
       write_out(text);
     } else if (ok) {
-      write_batch_reading(reading, text);
+      write_batch_reading(reading);
     } else {
       progress.clear();
       std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, err.what.c_str());

@@ -78,11 +78,9 @@ void run(rule_fn rule, std::string_view code, std::string_view span, int variant
 }  // namespace
 
 std::string read(std::string_view code, std::string_view span, int variant) {
-  const rule_fn rule = checked_rule(code, span);
-  scratch_text out;
-  run(rule, code, span, variant, out);
-  // What a C caller would see: the reading up to its terminator.
-  return std::string(until_nul(out));
+  std::string out;
+  read(code, span, variant, out);
+  return out;
 }
 
 void read(std::string_view code, std::string_view span, int variant, std::string& out) {
@@ -92,7 +90,7 @@ void read(std::string_view code, std::string_view span, int variant, std::string
   // before the rule could write into it.
   scratch_text reading;
   run(rule, code, span, variant, reading);
-  out.assign(until_nul(reading));
+  out.assign(until_nul(reading));  // what a C caller would see: the reading up to its terminator
 }
 
 }  // namespace tnrules

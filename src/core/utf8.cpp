@@ -70,17 +70,20 @@ std::size_t utf8_char_count_from(std::string_view text, std::size_t pos, std::si
   return count;
 }
 
-std::size_t utf8_invalid_offset(std::string_view text) {
+std::size_t utf8_invalid_offset(std::string_view text, bool nul_ends) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
   std::size_t i = 0, n = text.size();
   while (i < n) {
     // ASCII eight bytes at a time: most spans are mostly ASCII.
     for (std::uint64_t w; i + 8 <= n; i += 8) {
       std::memcpy(&w, text.data() + i, sizeof w);
-      if ((w & 0x8080808080808080ull) != 0) break;
+      const std::uint64_t nul = nul_ends ? (w - ones) & ~w & highs : 0;
+      if (((w & highs) | nul) != 0) break;
     }
     if (i == n) break;
     unsigned char b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
+      if (b == 0 && nul_ends) return i;
       ++i;
       continue;
     }

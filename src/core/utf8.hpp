@@ -127,8 +127,9 @@ inline std::size_t c_length(std::string_view text) {
 inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
 
 // Offset of the first byte that breaks strict UTF-8 (RFC 3629: no overlong forms, no
-// surrogates, nothing above U+10FFFF), or npos when the whole text is strict UTF-8.
-std::size_t utf8_invalid_offset(std::string_view text);
+// surrogates, nothing above U+10FFFF), or npos when the whole text is strict UTF-8. With
+// `nul_ends`, a NUL byte counts as breaking it too (where a C string would end early).
+std::size_t utf8_invalid_offset(std::string_view text, bool nul_ends = false);
 
 // Appends the UTF-8 encoding of a code point (caller checks it is a scalar value).
 void append_utf8(std::string& out, char32_t cp);

@@ -22,6 +22,15 @@ void angle_field(std::string_view text, std::size_t& i, text_buffer& field) {
   }
 }
 
+// The run of digits and points that starts at `i`; `i` ends past the character that ends it.
+std::string_view number_run(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  char_cell c;
+  while (utf8_take_char(text, i, c))
+    if (!is_digit_or_point(c)) return text.substr(start, i - c.len - start);
+  return text.substr(start);
+}
+
 }  // namespace
 
 void CRTSFW(std::string_view in, Out out, int variant) {
@@ -33,15 +42,7 @@ void CRTSFW(std::string_view in, Out out, int variant) {
   scratch_text diff;
   if (const std::size_t colon = find_cell(in, 0, colon_cells, i); colon != in.size()) {
     minutes = in.substr(0, colon);
-    const std::size_t seconds_start = i;
-    std::size_t seconds_end = in.size();
-    while (utf8_take_char(in, i, c)) {
-      if (!is_digit_or_point(c)) {
-        seconds_end = i - c.len;
-        break;
-      }
-    }
-    seconds = in.substr(seconds_start, seconds_end - seconds_start);
+    seconds = number_run(in, i);
     while (utf8_take_char(in, i, c))
       if (is_digit_or_point(c)) diff.append(c.view());
   }
@@ -116,15 +117,8 @@ void MASAFW(std::string_view in, Out out, int variant) {
   std::string_view degrees;
   while (utf8_take_char(in, i, c)) {
     if (is_digit_cell(c)) {
-      const std::size_t start = i - c.len;
-      std::size_t end = in.size();
-      while (utf8_take_char(in, i, c)) {
-        if (!is_digit_or_point(c)) {
-          end = i - c.len;
-          break;
-        }
-      }
-      degrees = in.substr(start, end - start);
+      i -= c.len;
+      degrees = number_run(in, i);
       break;
     }
     out.append(c.view());

@@ -4,16 +4,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "check.h"
 #include "tnrules/rules.h"
-
-static int failures = 0;
-
-static void check(int ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "FAILED: %s\n", what);
-    ++failures;
-  }
-}
 
 int main(void) {
   const char *span = "0912-345";

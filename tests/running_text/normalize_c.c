@@ -3,16 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../c/check.h"
 #include "tnrules/normalize.h"
-
-static int failures = 0;
-
-static void check(int ok, const char *what) {
-  if (!ok) {
-    fprintf(stderr, "FAILED: %s\n", what);
-    ++failures;
-  }
-}
 
 int main(void) {
   /* 我買了2個，花了12.5元。 */
