@@ -19,19 +19,10 @@ std::size_t keep_digits_to(std::string_view text, char* dst) {
   while (run < text.size() && static_cast<unsigned char>(text[run] - '0') < 10) ++run;
   if (run != 0) std::memcpy(dst, text.data(), run);
   std::size_t at = run;
-  char_cell c;
-  for (std::size_t i = run; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b - 1u < 0x7Fu) {  // one ASCII byte, the common case, without building a cell
-      dst[at] = static_cast<char>(b);
-      at += b >= '0' && b <= '9';
-      ++i;
-      continue;
-    }
-    if (!utf8_take_char(text, i, c)) break;
-    int d = digit_value(c.view());
-    if (d >= 0) dst[at++] = static_cast<char>('0' + d);
-  }
+  for_each_digit(text.substr(run), [&](char d) {
+    dst[at++] = d;
+    return true;
+  });
   return at;
 }
 

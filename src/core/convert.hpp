@@ -7,10 +7,31 @@
 #include <string>
 #include <string_view>
 
+#include "cells.hpp"
 #include "out.hpp"
 #include "scratch.hpp"
+#include "utf8.hpp"
 
 namespace tnrules {
+
+// Hands each digit of the text to `f` as an ASCII digit, in order, as keep_digits finds them
+// (full-width digits included, everything else skipped, up to the terminator); stops early when
+// `f` returns false.
+template <typename F>
+void for_each_digit(std::string_view text, F f) {
+  char_cell c;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b - 1u < 0x7Fu) {  // one ASCII byte, without building a cell
+      if (static_cast<unsigned>(b - '0') < 10u && !f(static_cast<char>(b))) return;
+      ++i;
+      continue;
+    }
+    if (!utf8_take_char(text, i, c)) return;
+    const int d = digit_value(c.view());
+    if (d >= 0 && !f(static_cast<char>('0' + d))) return;
+  }
+}
 
 // Empties `out`, then appends the text's digits as ASCII digits.
 void keep_digits(std::string_view text, Out out);

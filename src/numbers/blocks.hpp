@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "../core/cells.hpp"
+#include "../core/convert.hpp"
 #include "../core/out.hpp"
 #include "../core/utf8.hpp"
 #include "../core/word_block.hpp"
@@ -84,25 +85,6 @@ inline bool all_ascii_digits(std::string_view text) {
   const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c - '0') < 10); };
   if (n == 0) return true;
   return (digit(s[0]) & digit(s[n / 2]) & digit(s[n - 1])) != 0;  // every byte of one to three
-}
-
-// Hands each digit of the text to `f` as an ASCII digit, in order, as keep_digits finds them
-// (full-width digits included, everything else skipped, up to the terminator); stops early when
-// `f` returns false.
-template <typename F>
-void for_each_digit(std::string_view text, F f) {
-  char_cell c;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b - 1u < 0x7Fu) {  // one ASCII byte, without building a cell
-      if (static_cast<unsigned>(b - '0') < 10u && !f(static_cast<char>(b))) return;
-      ++i;
-      continue;
-    }
-    if (!utf8_take_char(text, i, c)) return;
-    const int d = digit_value(c.view());
-    if (d >= 0 && !f(static_cast<char>('0' + d))) return;
-  }
 }
 
 // A text with its spaces (space_cells) dropped, as strip_spaces drops them, kept on the stack
