@@ -71,8 +71,8 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
-    const running_text::rule_choice& choice = f.english ? info(f.what).english : info(f.what).mandarin;
-    append_span(text, f.begin, f.end, running_text::rule_of(f.what, f.english), choice.variant, out);
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    append_span(text, f.begin, f.end, running_text::entry_of(choice.rule), choice.variant, out);
     pos = f.end;
   }
   out.append(text.substr(pos));
@@ -87,9 +87,9 @@ std::vector<tagged_span> tag(std::string_view text, const normalize_options& opt
   std::vector<tagged_span> tags;
   tags.reserve(spans.size());
   for (const found_span& f : spans) {
-    const running_text::reading_info& ri = info(f.what);
-    const running_text::rule_choice& choice = f.english ? ri.english : ri.mandarin;
-    tags.push_back({f.begin, f.end - f.begin, ri.kind, choice.code, choice.variant});
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    tags.push_back(
+        {f.begin, f.end - f.begin, info(f.what).kind, running_text::code_of(choice.rule), choice.variant});
   }
   return tags;
 }
