@@ -12,6 +12,7 @@
 #include "../quantities/quantities.hpp"
 #include "../text/text.hpp"
 #include "../times/times.hpp"
+#include "check.hpp"
 #include "tnrules/tnrules.hpp"
 
 namespace tnrules {
@@ -38,6 +39,14 @@ static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
 
 rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
 
+void check_text(const char* what, std::string_view text) {
+  const std::size_t bad = utf8_invalid_offset(text, true);
+  if (bad == std::string_view::npos) return;
+  if (text[bad] == '\0')
+    throw error(std::string(what) + " holds a NUL byte at byte offset " + std::to_string(bad), bad);
+  throw error(std::string(what) + " is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
+}
+
 const char* version() { return TNRULES_VERSION_STRING; }
 
 namespace {
@@ -54,13 +63,7 @@ rule_fn checked_rule(std::string_view code, std::string_view span) {
   }
   if (entry == nullptr)
     throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
-  if (tnrules_utf8_check(span.data(), span.size()) >= 0) {
-    // A NUL anywhere is reported before a fault of the UTF-8 that lies ahead of it.
-    if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
-      throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
-    const std::size_t bad = utf8_invalid_offset(span);
-    throw error("span is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
-  }
+  check_text("span", span);
   return rule_functions[entry - rule_table];
 }
 
