@@ -141,10 +141,9 @@ PYBIND11_MODULE(_tnrules, m) {
   m.def("read", &read_span, py::arg("code"), py::arg("span"), py::arg("variant") = 1,
         "read(code, span, variant=1) -> str\n\n"
         "The reading of `span` (str or bytes) by the rule or reader of our own named `code`. Raises "
-        "tnrules.Error for an "
-        "unknown code or a bad span. Other threads run while the rule does; the date rules that vary "
-        "their wording draw from a generator of the calling thread's own, which starts afresh on every "
-        "new thread.");
+        "tnrules.Error for an unknown code or a bad span. Other threads run while the rule does; the "
+        "date rules that vary their wording draw from a generator of the calling thread's own, which "
+        "starts afresh on every new thread.");
   m.def(
       "rules", [] { return info_list(tnrules::rules()); },
       "rules() -> list of (code, description): the 87 rules, in table order");

@@ -60,8 +60,8 @@ TNRULES_API size_t tnrules_rule_count(void);
 
 /* The readers of our own: readings the rules above have none for (English times, dates, money,
  * units, telephone numbers; Mandarin units and signs; readings chosen by context). Their handlers
- * keep the same contract. The table grows as readers are added, and its order is not fixed:
- * look a reader up by its code. No terminating entry. */
+ * keep the same contract. The table grows as readers are added at its end; hosts look a reader
+ * up by its code rather than keep its index. No terminating entry. */
 TNRULES_API extern const rule_entry tnrules_reader_table[];
 
 /* Number of entries in tnrules_reader_table. */

@@ -12,11 +12,11 @@
 read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
 lists the spans it would read (byte offsets in the text's UTF-8 form) so that a host can inspect
-or change the choice and pass them back as normalize(text, spans=...); rules() lists the 87 rules as
-(code, description) pairs, and readers() the readers of our own beside them (codes TN_EN_... and
-TN_ZH_..., read by read() like the rules); version() gives the library's version. A bad code or span raises
-tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input in the span's UTF-8
-form. Threads read in parallel: the GIL is released while a rule runs.
+or change the choice and pass them back as normalize(text, spans=...); rules() lists the 87 rules
+as (code, description) pairs, and readers() the readers of our own beside them (codes TN_EN_...
+and TN_ZH_..., which read() takes like the rules'); version() gives the library's version. A bad
+code or span raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
+in the span's UTF-8 form. Threads read in parallel: the GIL is released while a rule runs.
 """
 
 from collections import namedtuple
