@@ -52,7 +52,7 @@ TEST(ReaderTable, EveryReaderIsFoundAtItsOwnEntryBesideTheRules) {
   EXPECT_EQ(tnrules_rule_count(), static_cast<std::size_t>(TNRULES_RULE_COUNT));
   EXPECT_EQ(tnrules::rules().size(), static_cast<std::size_t>(TNRULES_RULE_COUNT));
   // Codes longer than the rules' nine bytes are looked up whole, up to the 31 a code may have.
-  for (const char* missing : {"TN_EN_", "TN_EN_DIGIT", "TN_EN_DIGITSX", "tn_en_digits", "TN_ZH_DIGITS",
+  for (const char* missing : {"TN_EN_", "TN_EN_DIGIT", "TN_EN_DIGITSX", "tn_en_digits", "TN_ZH_NO_SUCH",
                               "TN_EN_DIGITS_AND_A_GOOD_DEAL_MORE", "TN_EN_DIGITS_AND_THEN_SOME_XY"})
     EXPECT_EQ(tnrules_find_rule(missing), nullptr) << missing;
 }
