@@ -25,8 +25,10 @@ constexpr std::string_view end_marker = "<!-- End of the generated table. -->\n"
 
 const char* rule_codes[] = {
 #define TNRULES_RULE(code, ...) #code,
+#define TNRULES_READER(code, ...) #code,
 #include "rules.def"
 #undef TNRULES_RULE
+#undef TNRULES_READER
 };
 
 std::string rule(const rule_choice& c) {

@@ -10,12 +10,15 @@
 
 namespace tnrules::running_text {
 
-// Every rule of the manifest of the rules (src/rules.def) by its code, so that a class names its
-// rule by an identifier the compiler checks. NONE: no rule.
+// Every rule and every reader of our own in the manifest of the rules (src/rules.def), by its
+// code, so that a class names its rule by an identifier the compiler checks: the 87 rules in
+// table order, then the readers. NONE: no rule.
 enum class rule_id : std::uint16_t {
 #define TNRULES_RULE(code, ...) code,
+#define TNRULES_READER(code, ...) code,
 #include "../rules.def"
 #undef TNRULES_RULE
+#undef TNRULES_READER
   NONE
 };
 

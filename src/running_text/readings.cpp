@@ -9,8 +9,13 @@ namespace tnrules::running_text {
 
 namespace {
 
-static_assert(static_cast<std::size_t>(rule_id::NONE) == TNRULES_RULE_COUNT,
-              "the rule ids are the rules of the manifest, in table order");
+constexpr std::size_t reader_rows = 0
+#define TNRULES_READER(...) +1
+#include "../rules.def"
+#undef TNRULES_READER
+    ;
+static_assert(static_cast<std::size_t>(rule_id::NONE) == TNRULES_RULE_COUNT + reader_rows,
+              "the rule ids are the rules of the manifest in table order, then the readers");
 
 // Scratch reused by every rule call on a thread: the span as a C string and the output buffer.
 struct scratch {
@@ -27,7 +32,10 @@ const rule_choice& choice_of(const found_span& f) {
   return f.english ? info(f.what).english : info(f.what).mandarin;
 }
 
-const rule_entry& entry_of(rule_id rule) { return rule_table[static_cast<std::size_t>(rule)]; }
+const rule_entry& entry_of(rule_id rule) {
+  const auto i = static_cast<std::size_t>(rule);
+  return i < TNRULES_RULE_COUNT ? rule_table[i] : tnrules_reader_table[i - TNRULES_RULE_COUNT];
+}
 
 const char* code_of(rule_id rule) { return entry_of(rule).code; }
 
