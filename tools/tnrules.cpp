@@ -40,7 +40,7 @@ namespace {
 const char usage_text[] =
     "usage: tnrules [-v VARIANT] [--] CODE SPAN|-\n"
     "       tnrules --batch [--jsonl] [--quiet] [FILE]\n"
-    "       tnrules [-v 1|2] --text [FILE] | --explain [FILE]\n"
+    "       tnrules [-v 1|2] [--wording line|fixed|thread] --text [FILE] | --explain [FILE]\n"
     "       tnrules --list | --help | --version\n";
 
 const char help_text[] =
@@ -67,8 +67,12 @@ const char help_text[] =
     "  tnrules --version                the version\n"
     "\n"
     "Options: -v N, --variant=N the variant of a single span (with --text, the language);\n"
-    "--jsonl JSON Lines output (implies\n"
-    "--batch); -q, --quiet no progress line; -- ends the options.\n"
+    "--wording W with --text and --explain, where the date words (日 or 號, 星期 or 禮拜)\n"
+    "come from: line (the default) a generator started afresh on every line, so that a\n"
+    "line reads the same wherever it stands; fixed 日 and 星期 always; thread one generator\n"
+    "carried from line to line, as the rules use it on their own;\n"
+    "--jsonl JSON Lines output (implies --batch); -q, --quiet no progress line; -- ends the\n"
+    "options.\n"
     "\n"
     "Batch output: a reading is one line. A newline, a carriage return and a backslash in a\n"
     "reading are written as \\n, \\r and \\\\, so that every output line stands for one input\n"
@@ -87,6 +91,8 @@ struct options {
   bool variant_given = false;
   bool jsonl = false;
   bool quiet = false;
+  bool wording_given = false;
+  tnrules::wording words = tnrules::wording::line;
   std::vector<std::string> args;  // the positional arguments
 };
 
@@ -620,13 +626,14 @@ int read_text(const options& o, bool explain) {
   options.lang = !o.variant_given ? tnrules::language::automatic
                  : o.variant == 1 ? tnrules::language::mandarin
                                   : tnrules::language::english;
+  options.words = o.words;
   std::string out;
   std::vector<std::string> readings;
   return for_each_line(o, [&](std::string_view line, std::size_t line_no, progress_line& progress) {
     try {
       if (explain) {
         std::vector<tnrules::tagged_span> spans = tnrules::tag(line, options);
-        out = tnrules::normalize(line, spans, &readings);
+        out = tnrules::normalize(line, spans, options, &readings);
         out.push_back('\n');
         for (std::size_t k = 0; k < spans.size(); ++k) {
           const tnrules::tagged_span& t = spans[k];
@@ -706,6 +713,26 @@ int main(int argc, char** argv) {
       o.quiet = true;
       continue;
     }
+    if (a == "--wording" || a.substr(0, 10) == "--wording=") {
+      std::string_view w;
+      if (a.size() > 9) {
+        w = a.substr(10);
+      } else if (i + 1 < argv8.size()) {
+        w = argv8[++i];
+      } else {
+        return usage_error("missing wording after --wording");
+      }
+      if (w == "line")
+        o.words = tnrules::wording::line;
+      else if (w == "fixed")
+        o.words = tnrules::wording::fixed;
+      else if (w == "thread")
+        o.words = tnrules::wording::thread;
+      else
+        return usage_error("bad wording \"" + std::string(w) + "\" (line, fixed or thread)");
+      o.wording_given = true;
+      continue;
+    }
     std::string_view value;
     if (a == "-v" || a == "--variant") {
       if (i + 1 >= argv8.size()) return usage_error("missing variant after " + std::string(a));
@@ -727,6 +754,7 @@ int main(int argc, char** argv) {
   const bool text_mode = chosen->run == run_text || chosen->run == run_explain;
   if (o.variant_given && text_mode && o.variant != 1 && o.variant != 2)
     return usage_error("--text and --explain read with -v 1 (Mandarin) or -v 2 (English)");
+  if (o.wording_given && !text_mode) return usage_error("--wording goes with --text or --explain");
   if (o.variant_given && chosen != &modes[0] && !text_mode)
     return usage_error("-v is for a single span; batch lines carry their own variant");
   if (o.args.size() < chosen->min_args)

@@ -55,6 +55,19 @@ void append_span(std::string_view text, std::size_t begin, std::size_t end, cons
   if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
 }
 
+// The generator a line's words come from while it is read.
+random_source words_of(const normalize_options& options) {
+  switch (options.words) {
+    case wording::fixed:
+      return random_source::fixed;
+    case wording::thread:
+      return random_source::thread;
+    case wording::line:
+      break;
+  }
+  return random_source::fresh;
+}
+
 // The spans of a line, kept for the thread's next line.
 struct found_scratch {
   std::vector<found_span> spans;
@@ -66,6 +79,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   check_text(text);
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, spans);
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   std::size_t pos = 0;
@@ -96,6 +110,11 @@ std::vector<tagged_span> tag(std::string_view text, const normalize_options& opt
 
 std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
                       std::vector<std::string>* readings) {
+  return normalize(text, spans, normalize_options{}, readings);
+}
+
+std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
+                      const normalize_options& options, std::vector<std::string>* readings) {
   check_text(text);
   std::size_t pos = 0;
   for (const tagged_span& s : spans) {
@@ -110,6 +129,7 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
     pos = s.offset + s.length;
   }
   if (readings) readings->clear();
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   pos = 0;
