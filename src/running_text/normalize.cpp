@@ -156,7 +156,8 @@ size_t tnrules_normalize_capacity(size_t text_len) {
 
 ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int variant) {
   if (out != nullptr && capacity > 0) out[0] = '\0';
-  if (text == nullptr || out == nullptr || variant < TNRULES_TEXT_AUTO || variant > TNRULES_TEXT_ENGLISH)
+  if (text == nullptr || (out == nullptr && capacity > 0) || variant < TNRULES_TEXT_AUTO ||
+      variant > TNRULES_TEXT_ENGLISH)
     return TNRULES_ERR_ARGUMENT;
   try {
     const std::string_view t(text);
@@ -166,7 +167,8 @@ ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int va
                    : variant == TNRULES_TEXT_ENGLISH ? tnrules::language::english
                                                      : tnrules::language::automatic;
     const std::string spoken = tnrules::normalize(t, options);
-    if (spoken.size() >= capacity) return TNRULES_ERR_CAPACITY;
+    if (spoken.size() >= capacity)
+      return static_cast<ptrdiff_t>(spoken.size());  // the room needed, as snprintf
     std::memcpy(out, spoken.c_str(), spoken.size() + 1);
     return static_cast<ptrdiff_t>(spoken.size());
   } catch (...) {
