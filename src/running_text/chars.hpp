@@ -71,9 +71,12 @@ constexpr bool same_sep(char32_t a, char32_t c) {
   return (is_slash(a) && is_slash(c)) || (is_dash(a) && is_dash(c)) || (is_point(a) && is_point(c));
 }
 // The currency signs a sum of money starts with.
+inline constexpr std::array<char32_t, 12> currency_points = {'$',    0xFF04, 0xFFE5, 0xA5,   0xFFE1, 0xA3,
+                                                             0x20AC, 0x20A9, 0x20AB, 0x0E3F, 0x20B1, 0x20B9};
 constexpr bool is_currency_sign(char32_t c) {
-  return c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 || c == 0xA3 || c == 0x20AC ||
-         c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 || c == 0x20B9;
+  for (char32_t p : currency_points)
+    if (p == c) return true;
+  return false;
 }
 
 // The core's CJK ideograph test (is_cjk_char) on a code point: the unified ideographs first, as
@@ -84,6 +87,14 @@ constexpr bool is_ideograph(char32_t c) {
   return (c <= 0x2EFF) || (c >= 0x2F00 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2A6DF) || (c >= 0x2A700 && c <= 0x2B73F) ||
          (c >= 0x2B740 && c <= 0x2EBEF) || (c >= 0x2F800 && c <= 0x2FA1F) || (c >= 0x30000 && c <= 0x3134A);
+}
+
+// The first byte of the UTF-8 form of a code point.
+constexpr unsigned char utf8_lead_of(char32_t c) {
+  return static_cast<unsigned char>(c < 0x80      ? c
+                                    : c < 0x800   ? 0xC0 | (c >> 6)
+                                    : c < 0x10000 ? 0xE0 | (c >> 12)
+                                                  : 0xF0 | (c >> 18));
 }
 
 inline bool contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }

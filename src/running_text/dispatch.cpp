@@ -154,9 +154,15 @@ namespace {
 
 // Runs the entries of a table in order, each matcher behind its gate; the table's entries are
 // constants, so each gate and matcher is called directly and the gates can be inlined.
+template <const auto& entries, std::size_t I>
+void run_entry(const line& s, std::size_t p, const context& x, best& b) {
+  constexpr gate allows = entries[I].allows;
+  constexpr matcher match = entries[I].match;
+  if (allows(s, p, x)) match(s, p, b);
+}
 template <const auto& entries, std::size_t... I>
 void run_entries(const line& s, std::size_t p, const context& x, best& b, std::index_sequence<I...>) {
-  ((entries[I].allows(s, p, x) ? entries[I].match(s, p, b) : void()), ...);
+  (run_entry<entries, I>(s, p, x, b), ...);
 }
 template <const auto& entries>
 void run_entries(const line& s, std::size_t p, const context& x, best& b) {

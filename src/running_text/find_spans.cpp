@@ -40,45 +40,69 @@ bool inside_word(char32_t last, char32_t c) {
   return is_word_char(last) && (is_ascii_letter(c) || (is_digit(c) && is_digit(last)));
 }
 
+// What the character before a position is, as far as inside_word asks: no letter or digit, a
+// letter, or a digit (ASCII or full-width).
+enum class after : std::uint8_t { other, letter, digit };
+constexpr after after_char(char32_t c) {
+  return is_digit(c) ? after::digit : is_word_char(c) ? after::letter : after::other;
+}
+// inside_word, with what the character before is.
+constexpr bool inside(after last, char32_t c) {
+  return last != after::other && (is_ascii_letter(c) || (last == after::digit && is_digit(c)));
+}
+
 class walk {
  public:
   walk(std::string_view text, language lang, std::vector<found_span>& out)
       : s_(text), lang_(lang), out_(out) {}
 
+  // The walk takes the bytes that start nothing and make no word a run at a time, without
+  // decoding them (byte_kinds), and tries the matchers only at a character that can start a
+  // span outside a word. The script of the words before a span is looked up from the span
+  // backwards when it is needed (left_at), which gives what the reference walk's
+  // character-by-character notes give.
   void run() {
-    std::size_t p = 0;
-    char32_t last = 0;  // the character before p
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
+    std::size_t p = 0;
+    after last = after::other;
     while (p < n) {
       const unsigned char lead = static_cast<unsigned char>(t[p]);
-      // The common cases without decoding: an ideograph (U+4E00 to U+9FFF, lead byte E4 B8 to
-      // E9), which starts no span; a lower-case letter inside a word; a space.
-      if ((lead >= 0xE5 && lead <= 0xE9) || (lead == 0xE4 && static_cast<unsigned char>(t[p + 1]) >= 0xB8)) {
-        left_ = script::cjk;
-        last = U'中';
-        p += 3;
-        continue;
+      switch (byte_kinds[lead]) {
+        case byte_kind::other:
+          do ++p;
+          while (p < n && byte_kinds[static_cast<unsigned char>(t[p])] == byte_kind::other);
+          last = after::other;
+          continue;
+        case byte_kind::letter:
+          if (last != after::other) {
+            last = after::letter;
+            ++p;
+            continue;
+          }
+          break;
+        case byte_kind::digit:
+          if (last == after::digit) {
+            ++p;
+            continue;
+          }
+          break;
+        case byte_kind::sign:
+        case byte_kind::decode:
+          break;
       }
-      if ((lead >= 'a' && lead <= 'z' && is_word_char(last)) || lead == ' ') {
-        if (lead != ' ') left_ = script::latin;
-        last = lead;
-        ++p;
-        continue;
-      }
-      std::size_t len;
-      const char32_t c = utf8_decode(t, p, len);
-      if (!inside_word(last, c) && start_of(c) != 0) {
+      std::size_t len = 1;
+      const char32_t c = lead < 0x80 ? lead : utf8_decode(t, p, len);
+      if (!inside(last, c) && start_of(c) != 0) {
         const best b = best_at(p, [&](best& x) { match_at(s_, p, c, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
-          last = s_.before(p);
+          last = after_char(s_.before(p));
           continue;
         }
       }
-      note(c, false);
-      last = c;
+      last = after_char(c);
       p += len;
     }
   }
@@ -87,6 +111,7 @@ class walk {
     std::size_t p = 0;
     const std::size_t n = s_.size();
     while (p < n) {
+      left_at_ = p;  // this walk notes every character as it goes
       std::size_t len;
       const char32_t c = utf8_decode(s_.text(), p, len);
       if (!inside_word(s_.before(p), c)) {
@@ -106,7 +131,8 @@ class walk {
   line s_;
   language lang_;
   std::vector<found_span>& out_;
-  script left_ = script::none;   // the script of the last word before the walk's position
+  script left_ = script::none;  // the script of the last word before left_at_
+  std::size_t left_at_ = 0;
   std::size_t right_from_ = 0;   // the last position the right-hand script was looked up from
   std::size_t right_at_ = 0;     // where that look-up stopped
   script right_ = script::none;  // and what it found
@@ -142,7 +168,8 @@ class walk {
     if (lang_ == language::english) return true;
     if (lang_ != language::automatic || has_cjk(p, end)) return false;
     const script r = right_of(end);
-    return (left_ == script::latin || r == script::latin) && left_ != script::cjk && r != script::cjk;
+    const script l = left_at(p);
+    return (l == script::latin || r == script::latin) && l != script::cjk && r != script::cjk;
   }
 
   void take(std::size_t p, const best& b) {
@@ -150,9 +177,28 @@ class walk {
     note_span(p, b.end);
   }
 
+  // The script of the last word before p (at or after left_at_): that of the last character
+  // between left_at_ and p that says one, or left_ when none does.
+  script left_at(std::size_t p) {
+    if (p != left_at_) {
+      for (std::size_t q = p; q > left_at_;) {
+        q = utf8_start_before(s_.text(), q);
+        std::size_t len;
+        const script k = script_of(utf8_decode(s_.text(), q, len));
+        if (k != script::none) {
+          left_ = k == script::stop ? script::none : k;
+          break;
+        }
+      }
+      left_at_ = p;
+    }
+    return left_;
+  }
+
   // The characters of a span, for the language of later spans. A point inside a span (3.5, a
   // URL) ends no clause, so only letters and ideographs count.
   void note_span(std::size_t p, std::size_t end) {
+    left_at(p);
     while (p < end) {
       const unsigned char lead = static_cast<unsigned char>(s_.byte(p));
       if (lead < 0x80) {
@@ -164,6 +210,7 @@ class walk {
         p += len;
       }
     }
+    left_at_ = end;
   }
 
   void note(char32_t c, bool in_span) {

@@ -46,7 +46,7 @@ void match_tokens(const line& s, std::size_t p, best& b);
 void match_char_ref(const line& s, std::size_t p, best& b);
 
 // What a character can start: a span_start, or 0.
-inline unsigned start_of(char32_t c) {
+constexpr unsigned start_of(char32_t c) {
   if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
   if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
   if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
@@ -57,6 +57,37 @@ inline unsigned start_of(char32_t c) {
   return 0;
 }
 
+// What a byte of a line tells the walk, which passes over the bytes that can neither start a
+// span nor make a word with one without decoding them.
+enum class byte_kind : std::uint8_t {
+  other,   // starts nothing, makes no word: ASCII spaces and signs, continuation bytes, the lead
+           // bytes of characters that are neither (ideographs, kana, most punctuation)
+  letter,  // an ASCII letter: a start where no word goes on
+  digit,   // an ASCII digit: a start where no run of digits goes on
+  sign,    // an ASCII character that starts a span anywhere (- + & ( $)
+  decode,  // the lead byte of characters among which some start a span or make a word
+};
+
+// The lead bytes of the characters start_of takes or is_word_char counts, from the same
+// characters: tests/running_text/chars_test.cpp holds the two to each other at every code point,
+// so a starting character added above without its lead byte here fails there.
+inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
+  std::array<byte_kind, 256> k{};
+  for (char32_t c = 0; c < 0x80; ++c)
+    k[c] = is_ascii_letter(c)  ? byte_kind::letter
+           : is_ascii_digit(c) ? byte_kind::digit
+           : start_of(c) != 0  ? byte_kind::sign
+                               : byte_kind::other;
+  const auto mark = [&k](char32_t c) {
+    if (c >= 0x80) k[utf8_lead_of(c)] = byte_kind::decode;
+  };
+  for (char32_t c : dash_points.points) mark(c);
+  for (char32_t c : plus_points.points) mark(c);
+  for (char32_t c : currency_points) mark(c);
+  mark(0xFF10);  // full-width digits, letters and brackets: U+FF08 to U+FF5A
+  mark(0x2160);  // Roman numeral characters
+  return k;
+}();
 // The dispatch (dispatch.cpp).
 // The matchers of the character `c` at p, behind their gates.
 void match_at(const line& s, std::size_t p, char32_t c, best& b);

@@ -95,12 +95,29 @@ class line {
   }
   std::size_t next(std::size_t p) const { return p + utf8_lead_length(static_cast<unsigned char>(s_[p])); }
   std::size_t prev(std::size_t p) const { return utf8_start_before(s_, p); }
-  char32_t before(std::size_t p) const { return p == 0 ? 0 : at(prev(p)); }
-
-  std::size_t digits_end(std::size_t p) const {
-    while (p < size() && is_digit(at(p))) p = next(p);
-    return p;
+  char32_t before(std::size_t p) const {
+    if (p == 0) return 0;
+    const unsigned char c = static_cast<unsigned char>(s_[p - 1]);
+    return c < 0x80 ? c : at(prev(p));
   }
+
+  // The value of the digit at p (ASCII or full-width), or -1; `len` its bytes.
+  int digit_at(std::size_t p, std::size_t& len) const {
+    if (p >= size()) return -1;
+    const unsigned d = static_cast<unsigned char>(s_[p]) - unsigned{'0'};
+    if (d <= 9) {
+      len = 1;
+      return static_cast<int>(d);
+    }
+    // U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+    if (d != 0xEFu - '0' || p + 2 >= size() || static_cast<unsigned char>(s_[p + 1]) != 0xBC) return -1;
+    const unsigned f = static_cast<unsigned char>(s_[p + 2]) - 0x90u;
+    if (f > 9) return -1;
+    len = 3;
+    return static_cast<int>(f);
+  }
+
+  std::size_t digits_end(std::size_t p) const { return digit_run(p).end; }
   // The end of the run of ASCII letters and digits at p.
   std::size_t alnum_end(std::size_t p) const {
     while (p < size() && is_ascii_alnum(static_cast<unsigned char>(s_[p]))) ++p;
@@ -188,21 +205,8 @@ class line {
 
   // A run of at most `max` digits (and no more: a longer run is no match).
   number read_int(std::size_t p, unsigned max) const {
-    if (p != int_at_) {
-      number n;
-      std::size_t q = p;
-      while (q < size() && is_digit(at(q))) {
-        ++n.digits;
-        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
-        q = next(q);
-      }
-      n.leading_zero = n.digits >= 2 && digit_of(at(p)) == 0;
-      n.end = n.digits ? q : 0;
-      n.real = static_cast<double>(n.value);
-      int_at_ = p;
-      int_ = n;
-    }
-    return int_.digits > max ? number{} : int_;
+    const number& n = digit_run(p);
+    return n.digits > max ? number{} : n;
   }
   // A number at p: digits, thousands groups, a fraction.
   number read_number(std::size_t p) const {
@@ -233,6 +237,8 @@ class line {
 
  private:
   number scan_number(std::size_t p) const;
+  // The run of digits at p (end 0 when there is none), kept for the next look at p.
+  const number& digit_run(std::size_t p) const;
 
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
@@ -240,15 +246,28 @@ class line {
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
 };
 
-inline number line::scan_number(std::size_t p) const {
+inline const number& line::digit_run(std::size_t p) const {
+  if (p == int_at_) return int_;
+  int_at_ = p;
   number n;
-  std::size_t q = p;
-  for (; q < size() && is_digit(at(q)); q = next(q)) {
-    if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
+  std::size_t q = p, len = 1;
+  int first = -1;
+  for (int d; (d = digit_at(q, len)) >= 0; q += len) {
+    if (n.digits == 0) first = d;
+    if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(d);
     ++n.digits;
   }
+  n.leading_zero = n.digits >= 2 && first == 0;
+  n.end = n.digits ? q : 0;
+  n.real = static_cast<double>(n.value);
+  int_ = n;
+  return int_;
+}
+
+inline number line::scan_number(std::size_t p) const {
+  number n = digit_run(p);
   if (n.digits == 0) return {};
-  n.leading_zero = n.digits > 1 && digit_of(at(p)) == 0;
+  std::size_t q = n.end;
   // Thousands groups: ",ddd" after a first group of one to three digits.
   if (n.digits <= 3 && !n.leading_zero) {
     while (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&

@@ -8,6 +8,7 @@
 
 #include "core/cells.hpp"
 #include "core/utf8.hpp"
+#include "running_text/match.hpp"
 
 namespace rt = tnrules::running_text;
 
@@ -82,4 +83,29 @@ TEST(FinderCharacters, IdeographBlocksAtTheirEnds) {
   for (char32_t outside :
        {0x2E7F, 0x2FE0, 0x33FF, 0x4DC0, 0xF8FF, 0xFB00, 0x1FFFF, 0x2A6E0, 0x2FA20, 0x2FFFF, 0x3134B})
     EXPECT_FALSE(rt::is_ideograph(outside)) << std::hex << static_cast<unsigned>(outside);
+}
+
+// The walk passes over the bytes byte_kinds calls other without decoding them: no character that
+// can start a span or make a word with one may be led by such a byte.
+TEST(FinderCharacters, ByteKindsAtEveryCodePoint) {
+  for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+    if (!scalar(cp)) continue;
+    const rt::byte_kind k = rt::byte_kinds[rt::utf8_lead_of(cp)];
+    const bool starts = rt::start_of(cp) != 0, word = rt::is_word_char(cp);
+    const auto at = [cp] { return testing::Message() << "U+" << std::hex << static_cast<unsigned>(cp); };
+    if (cp >= 0x80) {
+      if (starts || word) {
+        EXPECT_EQ(k, rt::byte_kind::decode) << at();
+      }
+      continue;
+    }
+    const rt::byte_kind ascii = rt::is_ascii_letter(cp)  ? rt::byte_kind::letter
+                                : rt::is_ascii_digit(cp) ? rt::byte_kind::digit
+                                : starts                 ? rt::byte_kind::sign
+                                                         : rt::byte_kind::other;
+    EXPECT_EQ(k, ascii) << at();
+    EXPECT_EQ(ascii == rt::byte_kind::other, !starts && !word) << at();
+  }
+  // Continuation bytes lead nothing.
+  for (unsigned b = 0x80; b < 0xC0; ++b) EXPECT_EQ(rt::byte_kinds[b], rt::byte_kind::other) << b;
 }
