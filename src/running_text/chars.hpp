@@ -37,13 +37,13 @@ inline constexpr code_point_set point_points(decimal_point_cells);
 inline constexpr code_point_set plus_points(plus_cells);
 inline constexpr code_point_set percent_points(percent_cells);
 
-constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+constexpr bool is_ascii_digit(char32_t c) { return c - U'0' < 10; }
 // Full-width forms mirror ASCII 0x21 to 0x7E at U+FF01 to U+FF5E (ascii_form).
 constexpr bool is_fw_digit(char32_t c) { return c >= 0xFF10 && c <= 0xFF19; }
 constexpr bool is_digit(char32_t c) { return is_ascii_digit(c) || is_fw_digit(c); }
 constexpr int digit_of(char32_t c) { return static_cast<int>(is_ascii_digit(c) ? c - '0' : c - 0xFF10); }
 constexpr bool is_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_ascii_letter(char32_t c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
+constexpr bool is_ascii_letter(char32_t c) { return ((c | 0x20) - U'a') < 26; }  // A-Z or a-z
 constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
 constexpr bool is_fw_capital(char32_t c) { return c >= 0xFF21 && c <= 0xFF3A; }
 constexpr bool is_fw_letter(char32_t c) { return is_fw_capital(c) || (c >= 0xFF41 && c <= 0xFF5A); }

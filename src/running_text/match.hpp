@@ -46,7 +46,7 @@ void match_tokens(const line& s, std::size_t p, best& b);
 void match_char_ref(const line& s, std::size_t p, best& b);
 
 // What a character can start: a span_start, or 0.
-constexpr unsigned start_of(char32_t c) {
+constexpr unsigned start_of_char(char32_t c) {
   if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
   if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
   if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
@@ -55,6 +55,16 @@ constexpr unsigned start_of(char32_t c) {
   if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
   return 0;
+}
+// The same for the full-width forms, U+FF00 to U+FFFF, among which the commonest punctuation of
+// Chinese text stands: one look-up.
+inline constexpr std::array<std::uint8_t, 256> full_width_starts = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (char32_t c = 0; c < 256; ++c) t[c] = static_cast<std::uint8_t>(start_of_char(0xFF00 + c));
+  return t;
+}();
+constexpr unsigned start_of(char32_t c) {
+  return c >= 0xFF00 && c <= 0xFFFF ? full_width_starts[c - 0xFF00] : start_of_char(c);
 }
 
 // What a byte of a line tells the walk, which passes over the bytes that can neither start a

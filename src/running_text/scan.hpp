@@ -75,6 +75,37 @@ inline constexpr std::array<std::u32string_view, 19> id_words = {
 inline constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
 
+// The last characters of a list of words, for the cheap test before the words are compared.
+template <const auto& words>
+struct last_chars {
+  static constexpr std::size_t n = std::size(words);
+  static constexpr std::array<char32_t, n> all = [] {
+    std::array<char32_t, n> a{};
+    for (std::size_t i = 0; i < n; ++i) a[i] = words[i].back();
+    return a;
+  }();
+  static constexpr std::size_t ideographs_in = [] {
+    std::size_t k = 0;
+    for (char32_t c : all) k += c >= 0x4E00 && c < 0xA000;
+    return k;
+  }();
+  static constexpr std::array<char32_t, ideographs_in> ideograph_list = [] {
+    std::array<char32_t, ideographs_in> a{};
+    std::size_t k = 0;
+    for (char32_t c : all)
+      if (c >= 0x4E00 && c < 0xA000) a[k++] = c;
+    return a;
+  }();
+  static constexpr ideograph_set ideographs{
+      std::u32string_view(ideograph_list.data(), ideograph_list.size())};
+  constexpr bool has(char32_t c) const {
+    if (c >= 0x4E00 && c < 0xA000) return ideographs.has(c);
+    for (char32_t a : all)
+      if (a == c) return true;
+    return false;
+  }
+};
+
 // One line of text and the primitives the patterns read it with. Patterns tried at one position
 // read the same digits again and again: the last run and the last number read are kept.
 class line {
@@ -175,12 +206,12 @@ class line {
   std::size_t label_end_before(std::size_t p) const {
     if (p == label_at_) return label_;
     label_at_ = p;
-    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    if (p > 0 && s_[p - 1] == ' ') --p;
     if (p > 0) {
-      const char32_t c = at(prev(p));
+      const char32_t c = before(p);
       if (is_colon(c) || c == '#' || c == U'為' || c == U'是') p = prev(p);
     }
-    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    if (p > 0 && s_[p - 1] == ' ') --p;
     return label_ = p;
   }
   // One of the words of the list ends at p (and, for a Latin word, a word starts there).
@@ -190,13 +221,9 @@ class line {
     const unsigned char b = static_cast<unsigned char>(s_[p - 1]);
     if (b < 0x80 && !is_ascii_letter(b)) return false;  // no word ends in a digit or a sign
     // The words' last characters, gathered once: most numbers follow none of them.
-    static constexpr auto lasts = [] {
-      std::array<char32_t, words.size()> a{};
-      for (std::size_t i = 0; i < words.size(); ++i) a[i] = words[i].back();
-      return a;
-    }();
+    static constexpr last_chars<words> lasts{};
     const char32_t last = before(p);
-    if (std::find(lasts.begin(), lasts.end(), last) == lasts.end()) return false;
+    if (!lasts.has(last)) return false;
     for (auto w : words)
       if (w.back() == last && word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
         return true;
