@@ -6,17 +6,11 @@
 //
 // The reference finder walks the same way but tries every matcher at every position, with no
 // gates and no dispatch by character: the tests and the fuzzer hold the finder to it.
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "match.hpp"
 #include "running_text.hpp"
+#include "starts.hpp"
 
 namespace tnrules::running_text {
 
@@ -47,130 +41,20 @@ bool inside_word(char32_t last, char32_t c) {
   return is_word_char(last) && (is_ascii_letter(c) || (is_digit(c) && is_digit(last)));
 }
 
-// The byte kinds the walk passes over in blocks: the ASCII characters that start a span
-// anywhere, and the lead bytes it decodes.
-template <byte_kind kind>
-constexpr std::size_t count_of_kind() {
-  std::size_t k = 0;
-  for (byte_kind b : byte_kinds) k += b == kind;
-  return k;
-}
-template <byte_kind kind>
-constexpr std::array<unsigned char, count_of_kind<kind>()> bytes_of_kind() {
-  std::array<unsigned char, count_of_kind<kind>()> a{};
-  std::size_t k = 0;
-  for (std::size_t b = 0; b < byte_kinds.size(); ++b)
-    if (byte_kinds[b] == kind) a[k++] = static_cast<unsigned char>(b);
-  return a;
-}
-
-// The first position at or after p, before `end`, where a span may start: an ASCII letter after
-// no ASCII letter or digit, an ASCII digit after no ASCII digit, an ASCII sign, or the lead byte
-// of a character byte_kinds decodes. A character a letter or digit is inside a word after (a
-// full-width one) is taken too: the walk looks at the character before each position it stops
-// at. One byte at a time.
-std::size_t next_start_bytes(std::string_view t, std::size_t p, std::size_t end) {
-  byte_kind before = p > 0 ? byte_kinds[static_cast<unsigned char>(t[p - 1])] : byte_kind::other;
-  for (; p < end; ++p) {
-    const byte_kind k = byte_kinds[static_cast<unsigned char>(t[p])];
-    switch (k) {
-      case byte_kind::other:
-        break;
-      case byte_kind::letter:
-        if (before != byte_kind::letter && before != byte_kind::digit) return p;
-        break;
-      case byte_kind::digit:
-        if (before != byte_kind::digit) return p;
-        break;
-      case byte_kind::sign:
-      case byte_kind::decode:
-        return p;
-    }
-    before = k;
-  }
-  return end;
-}
-
-#if defined(__SSE2__)
-// The same sixteen bytes at a time: the positions of a block where a span may start, as bits,
-// found once for every stop the walk makes in the block. The condition is the bytes' own, so it
-// holds wherever the walk comes back to.
-class starts {
- public:
-  explicit starts(std::string_view t) : t_(t) {}
-
-  std::size_t next(std::size_t p) {
-    const std::size_t n = t_.size();
-    if (n < 16) return next_start_bytes(t_, p, n);
-    while (p < n) {
-      if (p >= base_ && p - base_ < 16) {
-        if (const unsigned m = mask_ >> (p - base_); m != 0)
-          return p + static_cast<std::size_t>(std::countr_zero(m));
-        p = base_ + 16;
-        if (p >= n) break;
-      }
-      base_ = std::min(p, n - 16);  // the last block of a line overlaps the one before
-      mask_ = block(base_);
-    }
-    return n;
-  }
-
- private:
-  std::uint32_t block(std::size_t at) const {
-    static constexpr auto signs = bytes_of_kind<byte_kind::sign>();
-    static constexpr auto leads = bytes_of_kind<byte_kind::decode>();
-    // Whether the byte before the block is an ASCII letter or digit, and a digit.
-    const byte_kind k = at > 0 ? byte_kinds[static_cast<unsigned char>(t_[at - 1])] : byte_kind::other;
-    const unsigned alnum_in = k == byte_kind::letter || k == byte_kind::digit,
-                   digit_in = k == byte_kind::digit;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + at));
-    // Letters: (v | 0x20) - 'a' below 26; digits: v - '0' below 10, as signed bytes offset by 0x80.
-    const __m128i low = _mm_or_si128(v, _mm_set1_epi8(0x20));
-    const __m128i letter = _mm_cmplt_epi8(_mm_add_epi8(low, _mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
-                                          _mm_set1_epi8(static_cast<char>(0x80 + 26)));
-    const __m128i digit = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - '0'))),
-                                         _mm_set1_epi8(static_cast<char>(0x80 + 10)));
-    __m128i any = _mm_setzero_si128();
-    for (unsigned char b : signs)
-      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
-    for (unsigned char b : leads)
-      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
-    const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(letter));
-    const unsigned d = static_cast<unsigned>(_mm_movemask_epi8(digit));
-    const unsigned a = l | d;
-    return static_cast<unsigned>(_mm_movemask_epi8(any)) | (l & ~((a << 1) | alnum_in)) |
-           (d & ~((d << 1) | digit_in));
-  }
-
-  std::string_view t_;
-  std::size_t base_ = std::string_view::npos;
-  std::uint32_t mask_ = 0;
-};
-#else
-class starts {
- public:
-  explicit starts(std::string_view t) : t_(t) {}
-  std::size_t next(std::size_t p) const { return next_start_bytes(t_, p, t_.size()); }
-
- private:
-  std::string_view t_;
-};
-#endif
-
 class walk {
  public:
   walk(std::string_view text, language lang, std::vector<found_span>& out)
       : s_(text), lang_(lang), out_(out) {}
 
-  // The walk passes over the bytes that start nothing without decoding them (next_start), and
-  // tries the matchers only at a character that can start a span outside a word. The script of
+  // The walk stops only at the places the bytes say a span may start (start_places), and tries
+  // the matchers only at a character that can start a span outside a word. The script of
   // the words before a span is looked up from the span backwards when it is needed (left_at),
   // which gives what the reference walk's character-by-character notes give.
   void run() {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
     std::size_t p = 0;
-    starts at(t);
+    start_places<> at(t);
     while ((p = at.next(p)) < n) {
       const unsigned char lead = static_cast<unsigned char>(t[p]);
       std::size_t len = 1;
