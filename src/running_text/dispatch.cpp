@@ -171,9 +171,9 @@ void run_entries(const line& s, std::size_t p, const context& x, best& b) {
 
 }  // namespace
 
-void match_at(const line& s, std::size_t p, char32_t c, best& b) {
+void match_at(const line& s, std::size_t p, unsigned start, best& b) {
   context x;
-  switch (start_of(c)) {
+  switch (start) {
     case static_cast<unsigned>(span_start::digit):
       x.run = s.digits_end(p);
       x.f = s.at(x.run);

@@ -53,14 +53,34 @@ class walk {
   void run() {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
-    std::size_t p = 0;
     start_places<> at(t);
+    std::size_t p = 0;
     while ((p = at.next(p)) < n) {
       const unsigned char lead = static_cast<unsigned char>(t[p]);
+      // The bytes rule out a letter or digit inside a word of ASCII characters; one after a
+      // full-width character is checked here.
+      const bool after_wide = p > 0 && static_cast<unsigned char>(t[p - 1]) >= 0x80;
+      char32_t c = lead;
       std::size_t len = 1;
-      const char32_t c = lead < 0x80 ? lead : utf8_decode(t, p, len);
-      if (start_of(c) != 0 && ((!is_ascii_letter(c) && !is_digit(c)) || !inside_word(s_.before(p), c))) {
-        const best b = best_at(p, [&](best& x) { match_at(s_, p, c, x); });
+      unsigned start;
+      switch (byte_kinds[lead]) {
+        case byte_kind::digit:
+          start = after_wide && is_digit(s_.before(p)) ? 0 : static_cast<unsigned>(span_start::digit);
+          break;
+        case byte_kind::letter:
+          start = after_wide && is_word_char(s_.before(p)) ? 0 : static_cast<unsigned>(span_start::letter);
+          break;
+        case byte_kind::sign:
+          start = start_of(c);
+          break;
+        default:
+          c = utf8_decode(t, p, len);
+          start = start_of(c);
+          if (start != 0 && is_fw_digit(c) && is_digit(s_.before(p))) start = 0;  // inside a run of digits
+          break;
+      }
+      if (start != 0) {
+        const best b = best_at(p, [&](best& x) { match_at(s_, p, start, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;

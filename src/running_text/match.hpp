@@ -99,8 +99,8 @@ inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
   return k;
 }();
 // The dispatch (dispatch.cpp).
-// The matchers of the character `c` at p, behind their gates.
-void match_at(const line& s, std::size_t p, char32_t c, best& b);
+// The matchers of a character at p that can start `start` (start_of), behind their gates.
+void match_at(const line& s, std::size_t p, unsigned start, best& b);
 // Every matcher at p, with no gates: the reference finder's step.
 void match_everything(const line& s, std::size_t p, best& b);
 

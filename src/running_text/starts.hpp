@@ -107,7 +107,8 @@ class start_places {
     static constexpr auto signs = bytes_of<byte_kind::sign>();
     static constexpr auto leads = bytes_of<byte_kind::decode>();
     const byte_kind k = kind_before(at);
-    const unsigned alnum_in = k == byte_kind::letter || k == byte_kind::digit, digit_in = k == byte_kind::digit;
+    const unsigned alnum_in = k == byte_kind::letter || k == byte_kind::digit,
+                   digit_in = k == byte_kind::digit;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + at));
     // Letters: (v | 0x20) - 'a' below 26; digits: v - '0' below 10; as signed bytes offset by 0x80.
     const __m128i low = _mm_or_si128(v, _mm_set1_epi8(0x20));
@@ -116,8 +117,10 @@ class start_places {
     const __m128i digit = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - '0'))),
                                          _mm_set1_epi8(static_cast<char>(0x80 + 10)));
     __m128i any = _mm_setzero_si128();
-    for (unsigned char b : signs) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
-    for (unsigned char b : leads) any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
+    for (unsigned char b : signs)
+      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
+    for (unsigned char b : leads)
+      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
     const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(letter));
     const unsigned d = static_cast<unsigned>(_mm_movemask_epi8(digit));
     const unsigned a = l | d;

@@ -24,14 +24,15 @@ std::vector<std::size_t> places(const std::string& line, std::size_t stride) {
 }
 
 void expect_same(const std::string& line) {
-  for (std::size_t stride : {1, 3, 17}) EXPECT_EQ(places<true>(line, stride), places<false>(line, stride)) << line;
+  for (std::size_t stride : {1, 3, 17})
+    EXPECT_EQ(places<true>(line, stride), places<false>(line, stride)) << line;
 }
 
 }  // namespace
 
 TEST(StartPlaces, BlocksAgreeWithBytes) {
   // Bytes of every kind, ASCII and the leads and continuations of multi-byte characters.
-  const std::vector<std::string_view> pieces = {"a", "Z", "7", "0", " ", "-", "+", "&", "(", "$", ".",
+  const std::vector<std::string_view> pieces = {"a",  "Z",  "7",  "0",  " ",  "-", "+", "&", "(", "$", ".",
                                                 "中", "，", "－", "１", "ａ", "€", "£", "Ⅻ", "😀", "x9"};
   std::uint64_t state = 20260101;
   const auto draw = [&state] {
