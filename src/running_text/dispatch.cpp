@@ -17,10 +17,10 @@ namespace {
 // gates test them before a matcher runs.
 struct context {
   std::size_t run = 0;     // the end of the digit run, or of the word's ASCII letters and digits
-  char32_t f = 0;          // the character there
+  classified f;            // the character there
   number n;                // at a digit: the number there
-  char32_t g = 0;          // at a digit: the character after the number
-  char32_t h = 0;          // at a digit: the first character after the number and its spaces
+  classified g;            // at a digit: the character after the number
+  classified h;            // at a digit: the first character after the number and its spaces
   bool digit = false;      // at a letter: the word holds an ASCII digit
   bool upper_only = true;  // at a letter: the word is capitals only
 };
@@ -59,8 +59,8 @@ bool digit_percent(const line&, std::size_t, const context& x) {
 }
 bool digit_slash(const line&, std::size_t, const context& x) { return is_slash(x.f); }
 bool digit_operator(const line&, std::size_t, const context& x) {
-  const char32_t h = x.h;
-  return h < 0x80 ? h != 0 && std::strchr("+-*xX=/", static_cast<int>(h)) != nullptr
+  const classified h = x.h;
+  return h < 0x80 ? h == '+' || h == '-' || h == '*' || h == 'x' || h == 'X' || h == '=' || h == '/'
                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
                      h == 0xFF1D);
 }
@@ -68,7 +68,7 @@ bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
 bool digit_suffix(const line&, std::size_t, const context& x) {
-  const char32_t f = x.f;
+  const classified f = x.f;
   return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
 }
 // A range mark after the number, or a measure word and a range mark (2樓-5樓).
@@ -88,7 +88,7 @@ bool digit_range(const line& s, std::size_t, const context& x) {
 
 // --- at a letter: what the word holds and what follows it
 bool punct_after(const context& x) {
-  const char32_t f = x.f;
+  const classified f = x.f;
   return f == ':' || f == '.' || f == '@' || f == '&' || f == '+' || f == '#' || f == '\'' || f == '-' ||
          f == '_' || f == '%';
 }
@@ -176,10 +176,13 @@ void match_at(const line& s, std::size_t p, unsigned start, best& b) {
   switch (start) {
     case static_cast<unsigned>(span_start::digit):
       x.run = s.digits_end(p);
-      x.f = s.at(x.run);
+      x.f = classify(s.at(x.run));
       x.n = s.read_number(p);
-      x.g = s.at(x.n.end);
-      x.h = s.at(s.skip_spaces(x.n.end));
+      x.g = x.n.end == x.run ? x.f : classify(s.at(x.n.end));
+      if (const std::size_t q = s.skip_spaces(x.n.end); q == x.n.end)
+        x.h = x.g;
+      else
+        x.h = classify(s.at(q));
       return run_entries<digit_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::letter):
       x.run = p;
@@ -188,7 +191,7 @@ void match_at(const line& s, std::size_t p, unsigned start, best& b) {
         x.upper_only = x.upper_only && is_upper(static_cast<unsigned char>(s.byte(x.run)));
         ++x.run;
       }
-      x.f = s.at(x.run);
+      x.f = classify(s.at(x.run));
       return run_entries<letter_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::sign):
       return run_entries<sign_matchers>(s, p, x, b);

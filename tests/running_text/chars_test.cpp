@@ -50,6 +50,8 @@ TEST(FinderCharacters, AreTheCoresTablesAtEveryCodePoint) {
       counted[i] += in[i];
     }
     EXPECT_EQ(rt::is_range_mark(cp), tnrules::in_cells(c, tnrules::range_mark_cells)) << at();
+    // The classes found once for the gates are the tests' own.
+    ASSERT_EQ(rt::classify(cp).in, rt::classes_of(cp)) << at();
     // Latin letters, ASCII or full-width, are the core's; so are the values of digits.
     EXPECT_EQ(rt::is_ascii_letter(cp) || rt::is_fw_letter(cp), tnrules::is_latin_letter(c)) << at();
     if (rt::is_digit(cp)) {
