@@ -41,7 +41,7 @@ bool space_before(const std::string& out, std::size_t mark) {
 
 // Appends the reading of text[begin, end) and trims the spaces an English reading brings where
 // the text already has one: the text's own characters are never touched.
-void append_span(std::string_view text, std::size_t begin, std::size_t end, const rule_entry& rule,
+void append_span(std::string_view text, std::size_t begin, std::size_t end, running_text::rule_id rule,
                  int variant, std::string& out) {
   const std::size_t mark = out.size();
   running_text::append_rule_reading(rule, text.substr(begin, end - begin), variant, out);
@@ -80,7 +80,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
     const running_text::rule_choice& choice = running_text::choice_of(f);
-    append_span(text, f.begin, f.end, running_text::entry_of(choice.rule), choice.variant, out);
+    append_span(text, f.begin, f.end, choice.rule, choice.variant, out);
     pos = f.end;
   }
   out.append(text.substr(pos));
@@ -130,7 +130,8 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
   for (const tagged_span& s : spans) {
     out.append(text.substr(pos, s.offset - pos));
     const std::size_t mark = out.size();
-    append_span(text, s.offset, s.offset + s.length, *tnrules_find_rule(s.code), s.variant, out);
+    append_span(text, s.offset, s.offset + s.length, running_text::id_of(*tnrules_find_rule(s.code)),
+                s.variant, out);
     if (readings) readings->push_back(out.substr(mark));
     pos = s.offset + s.length;
   }
