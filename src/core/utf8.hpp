@@ -173,6 +173,9 @@ constexpr char32_t utf8_code_point(std::string_view cell) {
 // surrogates, nothing above U+10FFFF), or npos when the whole text is strict UTF-8. With
 // `nul_ends`, a NUL byte counts as breaking it too (where a C string would end early).
 std::size_t utf8_invalid_offset(std::string_view text, bool nul_ends = false);
+// The same a byte at a time (utf8_invalid_offset takes sixteen at a time where the processor has
+// SSE2): what the tests hold it to.
+std::size_t utf8_invalid_offset_bytewise(std::string_view text, bool nul_ends = false);
 
 // Appends the UTF-8 encoding of a code point (caller checks it is a scalar value).
 void append_utf8(std::string& out, char32_t cp);
