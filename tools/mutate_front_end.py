@@ -549,6 +549,16 @@ def set_constant_names(texts: dict[str, str]) -> set[str]:
     return used
 
 
+def read_src(path) -> str:
+    with open(path, encoding="utf-8", newline="") as f:
+        return f.read()
+
+
+def write_src(path, text: str) -> None:
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
 def front_end_files(root: Path) -> list[str]:
     base = root / FRONT_END
     return sorted(p.relative_to(root).as_posix() for p in base.rglob("*") if p.is_file() and p.suffix in EXTENSIONS)
@@ -556,7 +566,7 @@ def front_end_files(root: Path) -> list[str]:
 
 def generate(root: Path, ops=OPERATORS, texts: dict[str, str] | None = None) -> list[Mutant]:
     if texts is None:
-        texts = {rel: (root / rel).read_text(encoding="utf-8") for rel in front_end_files(root)}
+        texts = {rel: read_src(root / rel) for rel in front_end_files(root)}
     names = set_constant_names(texts)
     out, seen = [], set()
     for rel, src in texts.items():
@@ -616,20 +626,20 @@ def parse_named(path: Path, root: Path) -> list[Mutant]:
             chosen = [b["file"]]
         mut = Mutant("", 0, 0, "named", "", [], name=b["name"])
         problem = None
-        for rx, repl, _ in b["edits"]:
+        for rx, repl, shown in b["edits"]:
             if repl is None:
                 problem = "a line: without its with:"
                 break
             hits = []
             for f in chosen:
-                text = (root / f).read_text(encoding="utf-8")
+                text = read_src(root / f)
                 off = 0
                 for ln, l in enumerate(text.split("\n"), 1):
                     for mm in rx.finditer(l):
                         hits.append((f, ln, off + mm.start(), off + mm.end(), mm.expand(repl)))
                     off += len(l) + 1
             if len(hits) != 1:
-                problem = f"/{rx.pattern}/ matches {len(hits)} places" + (
+                problem = f"{shown} matches {len(hits)} places" + (
                     ": " + ", ".join(f"{h[0]}:{h[1]}" for h in hits[:5]) if hits else "")
                 break
             f, ln, s, e, r = hits[0]
@@ -891,9 +901,9 @@ def run_mutant(w: Worker, m: Mutant, args, corpus, corpus_lines, reference) -> R
         r.status = "stale"
         return r
     path = w.src / m.file
-    original = path.read_text(encoding="utf-8")
+    original = read_src(path)
     try:
-        path.write_text(m.apply(original), encoding="utf-8")
+        write_src(path, m.apply(original))
         ok, out, timed_out = w.make(args.build_timeout)
         r.build_s = time.monotonic() - t0
         if not ok:
@@ -923,7 +933,7 @@ def run_mutant(w: Worker, m: Mutant, args, corpus, corpus_lines, reference) -> R
                     break
         return r
     finally:
-        path.write_text(original, encoding="utf-8")
+        write_src(path, original)
         r.seconds = time.monotonic() - t0
 
 
@@ -964,7 +974,7 @@ def print_list(mutants: list[Mutant], root: Path) -> None:
     lines_of: dict[str, list[str]] = {}
     for m in mutants:
         if m.file and m.file not in lines_of:
-            lines_of[m.file] = (root / m.file).read_text(encoding="utf-8").split("\n")
+            lines_of[m.file] = read_src(root / m.file).split("\n")
         code = lines_of[m.file][m.line - 1].strip() if m.file and m.line else ""
         print(f"{m.uid}\t{m.desc}\t{code[:100]}")
 
@@ -1003,7 +1013,8 @@ def summarize(results: list[Result], args, timing: dict) -> int:
                  "stale": "stale", "equivalent": "SURVIVED the tests (no reading change on the corpus)",
                  "changes": "SURVIVED the tests, changes a reading", "survived": "SURVIVED the tests"}
         for r in named:
-            print(f"  {r.mutant.name}: {shown.get(r.status, r.status)}  ({r.mutant.file}:{r.mutant.line}; {r.mutant.desc})")
+            where = f"{r.mutant.file}:{r.mutant.line}; " if r.mutant.file else ""
+            print(f"  {r.mutant.name}: {shown.get(r.status, r.status)}  ({where}{r.mutant.desc})")
             if r.status in ("changes", "survived"):
                 print_survivor(r, args.root, indent="    ")
     return 0
@@ -1013,7 +1024,7 @@ def print_survivor(r: Result, root: Path, indent: str = "  ") -> None:
     m = r.mutant
     code = ""
     if m.file and m.line:
-        code = (root / m.file).read_text(encoding="utf-8").split("\n")[m.line - 1].strip()
+        code = read_src(root / m.file).split("\n")[m.line - 1].strip()
     print(f"{indent}{m.file}:{m.line}: {m.desc}   [{m.uid}]")
     if code:
         print(f"{indent}    code:   {code[:120]}")
@@ -1207,7 +1218,7 @@ def self_test(root: Path) -> int:
     real = generate(root)
     expect(len(real) > 0, "no mutants in " + FRONT_END)
     for m in real:
-        src = (root / m.file).read_text(encoding="utf-8")
+        src = read_src(root / m.file)
         if m.apply(src) == src:
             failures.append(f"{m.uid} changes nothing")
             break
