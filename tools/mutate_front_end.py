@@ -37,16 +37,18 @@ corpus (the text benchmark's `--dump`, tests/golden/text/, fuzz/corpus_normalize
 with `--explain`, `-v 1 --explain` and `-v 2 --explain`.
 
 The figure: (killed + timeout + equivalent on the corpus) / viable mutants. Results go to
-build/mutate/results.json; the reading-changing survivors are printed with an example line and
-both readings.
+build/mutate/results.json and the report to results.txt beside it; the reading-changing survivors
+are printed with an example line and both readings.
 """
 
 from __future__ import annotations
 
 import argparse
 import bisect
+import contextlib
 import fnmatch
 import hashlib
+import io
 import json
 import os
 import queue
@@ -997,11 +999,12 @@ def summarize(results: list[Result], args, timing: dict) -> int:
     ran = [r for r in results if r.status not in ("stale",)]
     if ran:
         per = sum(r.seconds for r in ran) / len(ran)
-        print(f"time: setup {timing['setup']:.0f} s, mutants {timing['mutants']:.0f} s wall with {args.jobs} workers; "
-              f"per mutant {per:.1f} s (build {sum(r.build_s for r in ran) / len(ran):.1f}, "
+        wall = (f"setup {timing['setup']:.0f} s, mutants {timing['mutants']:.0f} s wall with {args.jobs} workers; "
+                if timing else "")
+        print(f"time: {wall}per mutant {per:.1f} s (build {sum(r.build_s for r in ran) / len(ran):.1f}, "
               f"tests {sum(r.test_s for r in ran) / len(ran):.1f}, corpus "
               f"{sum(r.corpus_s for r in ran if r.corpus_s) / max(1, sum(1 for r in ran if r.corpus_s)):.1f} "
-              f"when run), {timing['mutants'] / len(ran):.2f} s wall")
+              f"when run)" + (f", {timing['mutants'] / len(ran):.2f} s wall" if timing else ""))
     changes = [r for r in gen if r.status in ("changes", "survived")]
     if changes:
         print("\nsurvivors that change a reading (missing tests):")
@@ -1053,8 +1056,20 @@ def save(results: list[Result], path: Path) -> None:
     path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+def load_results(path: Path) -> list[Result]:
+    results = []
+    for p in json.loads(path.read_text(encoding="utf-8")):
+        m = Mutant(p["file"], p["line"], p["col"], p["op"], p["desc"], [], name=p["name"], uid=p["id"])
+        results.append(Result(m, p["status"], p["seconds"], p["build_s"], p["test_s"], p["corpus_s"], p["detail"]))
+    return results
+
+
 def run(args) -> int:
     root = args.root
+    if args.summarize:
+        results = load_results(Path(args.summarize))
+        summarize(results, args, None)
+        return 0
     mutants = [] if args.only_named else generate(root, args.ops)
     if args.rerun:
         prior = json.loads(Path(args.rerun).read_text(encoding="utf-8"))
@@ -1166,8 +1181,13 @@ def run(args) -> int:
     results.sort(key=lambda r: order[r.mutant.uid])
     out = args.results or args.workdir / "results.json"
     save(results, out)
-    summarize(results, args, timing)
-    print(f"\nresults: {out}" + (" (interrupted)" if interrupted else ""))
+    report = io.StringIO()
+    with contextlib.redirect_stdout(report):
+        summarize(results, args, timing)
+    print(report.getvalue(), end="")
+    report_path = out.with_suffix(".txt")
+    report_path.write_text(report.getvalue(), encoding="utf-8")
+    print(f"\nresults: {out}, this report: {report_path}" + (" (interrupted)" if interrupted else ""))
     return 130 if interrupted else 0
 
 
@@ -1276,6 +1296,7 @@ def main(argv=None) -> int:
                     "(default: the bench's --dump, tests/golden/text/, fuzz/corpus_normalize/)")
     ap.add_argument("--corpus-timeout", type=float, help="seconds (default: 20 times the unmutated run, 30 at least)")
     ap.add_argument("--no-corpus", action="store_true", help="do not compare survivors on the corpus")
+    ap.add_argument("--summarize", metavar="RESULTS", help="print the report of an earlier run's results file")
     ap.add_argument("--results", type=Path, help="where the results go (default WORKDIR/results.json)")
     args = ap.parse_args(argv)
     args.root = args.source.resolve()
