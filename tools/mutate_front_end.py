@@ -772,7 +772,7 @@ class Worker:
 
     def choose_tests(self) -> None:
         if self.args.test_cmd:
-            cmd = self.args.test_cmd.format(build=self.build, src=self.src)
+            cmd = self.args.test_cmd.replace("{build}", str(self.build)).replace("{src}", str(self.src))
             self.test_cmds = [("shell", cmd)]
             return
         binary = self.build / self.args.gtest_binary
