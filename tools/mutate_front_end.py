@@ -1005,11 +1005,13 @@ def summarize(results: list[Result], args, timing: dict) -> int:
               f"tests {sum(r.test_s for r in ran) / len(ran):.1f}, corpus "
               f"{sum(r.corpus_s for r in ran if r.corpus_s) / max(1, sum(1 for r in ran if r.corpus_s)):.1f} "
               f"when run)" + (f", {timing['mutants'] / len(ran):.2f} s wall" if timing else ""))
-    changes = [r for r in gen if r.status in ("changes", "survived")]
-    if changes:
-        print("\nsurvivors that change a reading (missing tests):")
-        for r in sorted(changes, key=lambda r: (r.mutant.file, r.mutant.line, r.mutant.col)):
-            print_survivor(r, args.root)
+    for status, heading in (("changes", "survivors that change a reading (missing tests)"),
+                            ("survived", "survivors, not compared on a corpus")):
+        listed = [r for r in gen if r.status == status]
+        if listed:
+            print(f"\n{heading}:")
+            for r in sorted(listed, key=lambda r: (r.mutant.file, r.mutant.line, r.mutant.col)):
+                print_survivor(r, args.root)
     if named:
         print("\nnamed mutants:")
         shown = {"killed": "killed", "timeout": "killed (the tests hung)", "not_viable": "does not build",
