@@ -1,0 +1,175 @@
+// The package's interface: each function against the native command, string indices and bytes,
+// errors, and the module's size.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { describe, test } from 'node:test';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+
+import { load, TnrulesError } from '../index.js';
+import { jsDir, runCli, splitLines } from './support.js';
+
+const tn = await load();
+
+describe('load', () => {
+  test('gives the same object every time', async () => {
+    assert.equal(await load(), tn);
+  });
+
+  test('takes the module as bytes, a path or a compiled module, each a new instance', async () => {
+    const bytes = readFileSync(`${jsDir}/dist/tnrules.wasm`);
+    const compiled = await WebAssembly.compile(bytes);
+    for (const wasm of [bytes, new URL('../dist/tnrules.wasm', import.meta.url), compiled]) {
+      const other = await load({ wasm });
+      assert.notEqual(other, tn);
+      assert.equal(other.normalize('共25人'), '共二十五人');
+    }
+  });
+
+  test('rejects a module that is not there, and loads the default one after it', async () => {
+    await assert.rejects(load({ wasm: new URL('../dist/missing.wasm', import.meta.url) }), { code: 'ENOENT' });
+    assert.equal(await load(), tn);
+  });
+});
+
+describe('read', () => {
+  const cases = [
+    ['NTISFW', '0912-345', 1],
+    ['MMTDSF', 'NT$1,200', 1],
+    ['DPTSFW', '12.5', 2],
+    ['URLNOR', 'https://www.example.com.tw/a?b=1', 1],
+    ['NTISFW', '😀12', 1],
+    ['DPTSFW', '3.14', 7],
+  ];
+  for (const [code, span, variant] of cases)
+    test(`${code} ${span} variant ${variant}, as the command reads it`, () => {
+      const expected = runCli(['-v', String(variant), code, span]).replace(/\n$/, '');
+      assert.equal(tn.read(code, span, variant), expected);
+    });
+
+  test('variant 1 when left out', () => {
+    assert.equal(tn.read('DPTSFW', '12.5'), tn.read('DPTSFW', '12.5', 1));
+  });
+});
+
+test('rules() lists what tnrules --list lists, in order', () => {
+  const listed = splitLines(runCli(['--list'])).map((l) => {
+    const [, code, description] = l.split('\t');
+    return { code, description };
+  });
+  assert.deepEqual([...tn.rules()], listed);
+  assert.equal(tn.rules(), tn.rules());
+  assert.ok(Object.isFrozen(tn.rules()) && Object.isFrozen(tn.rules()[0]));
+});
+
+test('version() is the command\'s', () => {
+  assert.equal(runCli(['--version']).trim(), `tnrules ${tn.version()}`);
+});
+
+describe('tag: offsets as string indices and as bytes', () => {
+  const cases = [
+    // text, [span text, start, end, byteOffset, byteLength]
+    ['共25人', [['25', 1, 3, 3, 2]]],
+    ['😀共25人', [['25', 3, 5, 7, 2]]],
+    ['𠀋𠀋 12 and 3M', [['12', 5, 7, 9, 2], ['3M', 12, 14, 16, 2]]],
+    ['é 5% ü $5', [['5%', 2, 4, 3, 2], ['$5', 7, 9, 9, 2]]],
+    ['12', [['12', 0, 2, 0, 2]]],
+  ];
+  for (const [text, expected] of cases)
+    test(JSON.stringify(text), () => {
+      const spans = tn.tag(text);
+      assert.deepEqual(
+        spans.map((s) => [s.text, s.start, s.end, s.byteOffset, s.byteLength]),
+        expected,
+      );
+      for (const s of spans) assert.equal(text.slice(s.start, s.end), s.text);
+    });
+
+  test('a text without spans has none', () => {
+    assert.deepEqual(tn.tag('沒有數字的句子。'), []);
+    assert.deepEqual(tn.tag(''), []);
+  });
+});
+
+describe('normalize with the host\'s spans', () => {
+  test('a tagged span with another code', () => {
+    const spans = tn.tag('共25人');
+    spans[0].code = 'NTISFW';
+    assert.equal(tn.normalize('共25人', { spans }), '共二五人');
+  });
+
+  test('by string indices or by bytes, after a four-byte character', () => {
+    const text = '😀共25人';
+    assert.equal(tn.normalize(text, { spans: [{ start: 3, end: 5, code: 'NTISFW' }] }), '😀共二五人');
+    assert.equal(tn.normalize(text, { spans: [{ byteOffset: 7, byteLength: 2, code: 'NTISFW' }] }), '😀共二五人');
+    assert.equal(tn.normalize(text, { spans: [{ start: 3, end: 5, code: 'DPTSFW', variant: 2 }] }), '😀共twenty-five 人');
+  });
+
+  test('no spans: the text as written', () => {
+    assert.equal(tn.normalize('共25人', { spans: [] }), '共25人');
+  });
+});
+
+describe('errors', () => {
+  // [what, call, offset, index]: a TnrulesError with the place of the fault.
+  const refused = [
+    ['a NUL in the text', () => tn.normalize('ab\0c'), 2, 2],
+    ['a NUL after a four-byte character', () => tn.tag('😀\0'), 4, 2],
+    ['a lone high surrogate', () => tn.normalize('共25\uD800人'), 5, 3],
+    ['a lone low surrogate', () => tn.explain('😀\uDC00'), 4, 2],
+    ['a lone surrogate at the end', () => tn.normalize('x\uDBFF'), 1, 1],
+    ['a bad span to read', () => tn.read('NTISFW', '12\0'), 2, 2],
+    ['an unknown code', () => tn.read('NOSUCH', '12'), null, null],
+    ['a span by an unknown code', () => tn.normalize('共25人', { spans: [{ start: 1, end: 3, code: 'NOSUCH' }] }), 3, 1],
+    ['spans out of order', () => tn.normalize('1 2', { spans: [{ start: 2, end: 3, code: 'NTISFW' }, { start: 0, end: 1, code: 'NTISFW' }] }), 0, 0],
+    ['overlapping spans', () => tn.normalize('123', { spans: [{ start: 0, end: 2, code: 'NTISFW' }, { start: 1, end: 3, code: 'NTISFW' }] }), 1, 1],
+    ['an empty span', () => tn.normalize('123', { spans: [{ start: 1, end: 1, code: 'NTISFW' }] }), 1, 1],
+    ['a span past the text', () => tn.normalize('12', { spans: [{ byteOffset: 1, byteLength: 5, code: 'NTISFW' }] }), 1, 1],
+    ['a span inside a character', () => tn.normalize('共25', { spans: [{ byteOffset: 1, byteLength: 4, code: 'NTISFW' }] }), 1, 1],
+    ['a span between the halves of a pair', () => tn.normalize('😀25', { spans: [{ start: 1, end: 4, code: 'NTISFW' }] }), 2, 1],
+  ];
+  for (const [what, call, offset, index] of refused)
+    test(what, () => {
+      assert.throws(call, (e) => {
+        assert.ok(e instanceof TnrulesError && e instanceof Error, `${e}`);
+        assert.equal(e.name, 'TnrulesError');
+        assert.ok(e.message.length > 0);
+        assert.deepEqual([e.offset, e.index], [offset, index], e.message);
+        return true;
+      });
+    });
+
+  const misused = [
+    ['a text that is not a string', () => tn.normalize(12), TypeError],
+    ['a span that is not a string', () => tn.read('NTISFW', 12), TypeError],
+    ['options that are not an object', () => tn.tag('1', 'english'), TypeError],
+    ['an unknown language', () => tn.normalize('1', { language: 'french' }), RangeError],
+    ['a variant that is not an integer', () => tn.read('NTISFW', '1', 1.5), RangeError],
+    ['a variant past 32 bits', () => tn.read('NTISFW', '1', 2 ** 31), RangeError],
+    ['spans that are not an array', () => tn.normalize('1', { spans: {} }), TypeError],
+    ['a span without a code', () => tn.normalize('1', { spans: [{ start: 0, end: 1 }] }), TypeError],
+    ['a span without a place', () => tn.normalize('1', { spans: [{ code: 'NTISFW' }] }), RangeError],
+    ['a span ending before it starts', () => tn.normalize('12', { spans: [{ start: 1, end: 0, code: 'NTISFW' }] }), RangeError],
+  ];
+  for (const [what, call, type] of misused) test(what, () => assert.throws(call, type));
+
+  test('the module reads on after an error', () => {
+    assert.throws(() => tn.normalize('\0'));
+    assert.equal(tn.normalize('共25人'), '共二十五人');
+  });
+});
+
+test('long text: the module\'s memory grows and every line is read', () => {
+  const line = '我買了2個，花了12.5元。😀 The meeting has 12 people. ';
+  const text = line.repeat(20000); // about 1.3 MB of UTF-8
+  const spoken = tn.normalize(text);
+  assert.equal(spoken, tn.normalize(line).repeat(20000));
+  assert.equal(tn.tag(text).length, tn.tag(line).length * 20000);
+});
+
+test('the module is under 1 MB compressed', (t) => {
+  const wasm = readFileSync(`${jsDir}/dist/tnrules.wasm`);
+  const gzip = gzipSync(wasm, { level: 9 }).length;
+  const brotli = brotliCompressSync(wasm, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  t.diagnostic(`tnrules.wasm: ${wasm.length} bytes, ${gzip} gzip -9, ${brotli} brotli`);
+  assert.ok(gzip < 1_000_000, `${gzip} bytes gzipped`);
+});

@@ -1,0 +1,56 @@
+// Every line of the front end's golden text and of this package's own lines, read by the
+// WebAssembly module exactly as the native `tnrules --text` and `--explain` of the same tree read it.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { load } from '../index.js';
+import { cliReadings, languageFlags, lineFiles, runCli } from './support.js';
+
+const tn = await load();
+
+// What `tnrules --explain` prints for a line, made from explain().
+function explained(line, language) {
+  const { spoken, spans } = tn.explain(line, { language });
+  return (
+    `${spoken}\n` +
+    spans.map((s) => `\t@${s.byteOffset}\t${s.text}\t${s.kind}\t${s.code} ${s.variant}\t${s.reading}\n`).join('')
+  );
+}
+
+for (const { name, lines } of lineFiles()) {
+  describe(name, () => {
+    for (const language of Object.keys(languageFlags)) {
+      test(`normalize, language ${language}, as tnrules --text`, () => {
+        const expected = cliReadings(lines, language);
+        const mismatches = [];
+        lines.forEach((line, k) => {
+          const got = tn.normalize(line, { language });
+          if (got !== expected[k]) mismatches.push({ line: k + 1, text: line, expected: expected[k], got });
+        });
+        assert.deepEqual(mismatches, [], `${mismatches.length} of ${lines.length} lines read otherwise`);
+      });
+    }
+
+    test('explain, as tnrules --explain', () => {
+      const input = lines.map((l) => `${l}\n`).join('');
+      const expected = runCli(['--explain'], input);
+      assert.equal(lines.map((l) => explained(l, 'auto')).join(''), expected);
+    });
+
+    test('tag gives the spans explain reads, at string indices that hold them', () => {
+      for (const line of lines) {
+        const tagged = tn.tag(line);
+        const { spans } = tn.explain(line);
+        assert.deepEqual(
+          tagged,
+          spans.map(({ reading, ...s }) => s),
+        );
+        const bytes = new TextEncoder().encode(line);
+        for (const s of tagged) {
+          assert.equal(line.slice(s.start, s.end), s.text);
+          assert.equal(new TextDecoder().decode(bytes.subarray(s.byteOffset, s.byteOffset + s.byteLength)), s.text);
+        }
+      }
+    });
+  });
+}
