@@ -70,7 +70,10 @@ export interface Tnrules {
 }
 
 export interface LoadOptions {
-  /** Where the module is (a URL or path), its bytes, or the compiled module. */
+  /**
+   * Where the module is (a URL, or a path: relative ones from the page in a browser, from the
+   * working directory in Node.js), its bytes, or the compiled module.
+   */
   wasm?: string | URL | ArrayBuffer | ArrayBufferView | WebAssembly.Module;
 }
 

@@ -375,10 +375,21 @@ function api(module) {
 
 // --- Loading ------------------------------------------------------------------------------------
 
+// Where a module named by a URL or a path is: an absolute URL as it is; anything else relative to
+// the page in a browser, or a file path from the working directory in Node.js.
+async function locate(source) {
+  if (source instanceof URL) return source;
+  const s = String(source);
+  if (!/^[a-zA-Z]:[\\/]/.test(s) && URL.canParse?.(s)) return new URL(s);
+  if (globalThis.location?.href) return new URL(s, globalThis.location.href);
+  const { pathToFileURL } = await import('node:url');
+  return pathToFileURL(s);
+}
+
 async function compile(source) {
   if (source instanceof WebAssembly.Module) return source;
   if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) return WebAssembly.compile(source);
-  const url = new URL(String(source), defaultWasm);
+  const url = await locate(source);
   if (url.protocol === 'file:') {
     const { readFile } = await import('node:fs/promises');
     return WebAssembly.compile(await readFile(url));
@@ -395,8 +406,8 @@ let loaded = null;
 /**
  * The library, ready to use. Without an argument the module beside this file is fetched (or read
  * from disk in Node.js) once, and every later call gives the same object. `options.wasm` names
- * another place for it (a URL or path), or gives its bytes or a compiled WebAssembly.Module; each
- * such call makes a new instance.
+ * another place for it (a URL or path, see locate), or gives its bytes or a compiled
+ * WebAssembly.Module; each such call makes a new instance.
  */
 export function load(options = {}) {
   if (options.wasm === undefined) {

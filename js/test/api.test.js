@@ -2,7 +2,9 @@
 // errors, and the module's size.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { relative } from 'node:path';
 import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { load, TnrulesError } from '../index.js';
@@ -18,7 +20,9 @@ describe('load', () => {
   test('takes the module as bytes, a path or a compiled module, each a new instance', async () => {
     const bytes = readFileSync(`${jsDir}/dist/tnrules.wasm`);
     const compiled = await WebAssembly.compile(bytes);
-    for (const wasm of [bytes, new URL('../dist/tnrules.wasm', import.meta.url), compiled]) {
+    const path = `${jsDir}/dist/tnrules.wasm`;
+    const fromCwd = relative(process.cwd(), path);
+    for (const wasm of [bytes, new URL('../dist/tnrules.wasm', import.meta.url), pathToFileURL(path).href, path, fromCwd, compiled]) {
       const other = await load({ wasm });
       assert.notEqual(other, tn);
       assert.equal(other.normalize('共25人'), '共二十五人');
