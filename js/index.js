@@ -104,7 +104,7 @@ class Module {
   constructor(compiled) {
     this.compiled = compiled;
     this.instance = null;
-    this.cString = new Map(); // the library's static strings (kinds, codes), by address
+    this.statics = new Map(); // the library's static strings, by address
   }
 
   // The instance, made afresh after a call that trapped or ended the module: its memory may be
@@ -114,7 +114,7 @@ class Module {
     let memory = null;
     const stopped = (what) => {
       this.instance = null;
-      this.cString.clear();
+      this.statics.clear();
       throw new TnrulesError(`the WebAssembly module stopped (${what}); it is made afresh for the next call`);
     };
     const imports = {
@@ -154,20 +154,25 @@ class Module {
     return decoder.decode(this.bytes().subarray(address, address + size));
   }
 
+  // A NUL-terminated string of the module.
+  cString(address) {
+    const bytes = this.bytes();
+    let end = address;
+    while (bytes[end] !== 0) end++;
+    return decoder.decode(bytes.subarray(address, end));
+  }
+
+  // One of the library's static strings (kinds, codes), decoded once.
   staticString(address) {
-    let s = this.cString.get(address);
-    if (s === undefined) {
-      const bytes = this.bytes();
-      let end = address;
-      while (bytes[end] !== 0) end++;
-      s = decoder.decode(bytes.subarray(address, end));
-      this.cString.set(address, s);
-    }
+    let s = this.statics.get(address);
+    if (s === undefined) this.statics.set(address, (s = this.cString(address)));
     return s;
   }
 
   // Runs fn(exports, put) where put(bytes) copies bytes into the module's memory and returns their
-  // address; everything put is freed afterwards. A trap leaves the instance to be made afresh.
+  // address; everything put is freed afterwards. The arguments are checked before, so anything
+  // thrown here but the library's own errors comes from the module (a trap): the instance is then
+  // made afresh for the next call.
   call(fn) {
     const x = this.exports();
     const held = [];
@@ -183,7 +188,7 @@ class Module {
     } catch (e) {
       if (!(e instanceof TnrulesError)) {
         this.instance = null;
-        this.cString.clear();
+        this.statics.clear();
       }
       throw e;
     } finally {
@@ -191,15 +196,11 @@ class Module {
     }
   }
 
-  // The error of the last call, with its offset also as an index of `text` (the bytes given).
-  error(x, bytes, toIndex = byteToIndex(bytes)) {
-    const address = x.tnrules_js_error();
-    const bytesOf = this.bytes();
-    let end = address;
-    while (bytesOf[end] !== 0) end++;
-    const message = decoder.decode(bytesOf.subarray(address, end));
+  // The error of the last call, its offset also as an index of the string whose UTF-8 form is `bytes`.
+  error(x, bytes) {
     const offset = x.tnrules_js_error_offset();
-    return new TnrulesError(message, offset < 0 ? {} : { offset, index: toIndex(offset) });
+    const place = offset < 0 ? {} : { offset, index: byteToIndex(bytes)(offset) };
+    return new TnrulesError(this.cString(x.tnrules_js_error()), place);
   }
 
   text(x) {
@@ -259,17 +260,18 @@ function variantOf(variant) {
 }
 
 // A host's spans as rows of the binding's table: byte offset, byte length, code, variant. A span
-// gives its place by string indices (start, end), or else by bytes (byteOffset, byteLength).
-function spanRows(text, spans, put) {
+// gives its place by string indices (start, end), or else by bytes (byteOffset, byteLength). The
+// codes are given as their UTF-8 forms with a NUL, for the caller to put in the module's memory.
+function spanRows(text, spans) {
   if (!Array.isArray(spans)) throw new TypeError(`spans must be an array, not ${describe(spans)}`);
   const toByte = indexToByte(text);
+  const counts = (n) => Number.isInteger(n) && n >= 0 && n <= 0xffffffff;
   const rows = new Uint32Array(4 * spans.length);
-  spans.forEach((s, k) => {
+  const codes = spans.map((s, k) => {
     if (s === null || typeof s !== 'object') throw new TypeError(`spans[${k}] must be an object, not ${describe(s)}`);
     needString(s.code, `spans[${k}].code`);
     let offset;
     let length;
-    const counts = (n) => Number.isInteger(n) && n >= 0 && n <= 0xffffffff;
     if (s.start !== undefined || s.end !== undefined) {
       if (!counts(s.start) || !counts(s.end) || s.end < s.start || s.end > text.length)
         throw new RangeError(`spans[${k}]: start and end must be indices of the text with start <= end`);
@@ -281,11 +283,10 @@ function spanRows(text, spans, put) {
       offset = s.byteOffset;
       length = s.byteLength;
     }
-    const code = utf8(s.code);
-    const address = put(Uint8Array.of(...code, 0));
-    rows.set([offset, length, address, variantOf(s.variant ?? 1) >>> 0], 4 * k);
+    rows.set([offset, length, 0, variantOf(s.variant ?? 1) >>> 0], 4 * k);
+    return Uint8Array.of(...utf8(s.code), 0);
   });
-  return rows;
+  return { rows, codes };
 }
 
 // --- The interface ------------------------------------------------------------------------------
@@ -298,14 +299,17 @@ function api(module) {
     needString(text, 'text');
     const language = languageOf(options);
     const bytes = utf8(text);
-    return module.call((x, put) => {
-      if (options?.spans !== undefined) {
-        const rows = spanRows(text, options.spans, put);
+    if (options?.spans !== undefined) {
+      const { rows, codes } = spanRows(text, options.spans);
+      return module.call((x, put) => {
+        codes.forEach((code, k) => (rows[4 * k + 2] = put(code)));
         const at = put(bytes);
-        const rowsAt = put(new Uint8Array(rows.buffer));
-        if (x.tnrules_js_read_spans(at, bytes.length, rowsAt, options.spans.length)) throw module.error(x, bytes);
+        if (x.tnrules_js_read_spans(at, bytes.length, put(new Uint8Array(rows.buffer)), codes.length))
+          throw module.error(x, bytes);
         return module.text(x);
-      }
+      });
+    }
+    return module.call((x, put) => {
       if (x.tnrules_js_normalize(put(bytes), bytes.length, language)) throw module.error(x, bytes);
       return module.text(x);
     });

@@ -162,6 +162,37 @@ describe('errors', () => {
   });
 });
 
+// A stand-in for the module whose normalize traps unless its memory says it trapped before: on the
+// instance that trapped the next call would succeed, on a new one it traps again.
+function trappingModule() {
+  const str = (name) => [name.length, ...Buffer.from(name)];
+  const section = (id, ...items) => [id, items.flat().length, ...items.flat()];
+  const exports = ['_initialize', 'tnrules_js_alloc', 'tnrules_js_free', 'tnrules_js_normalize', 'tnrules_js_text', 'tnrules_js_text_size'];
+  const bodies = [
+    [0x00, 0x0b],
+    [0x00, 0x41, 0x80, 0x08, 0x0b], // 1024
+    [0x00, 0x0b],
+    // if (mem[0]) return 0; mem[0] = 1; unreachable
+    [0x00, 0x41, 0x00, 0x2d, 0x00, 0x00, 0x04, 0x40, 0x41, 0x00, 0x0f, 0x0b, 0x41, 0x00, 0x41, 0x01, 0x3a, 0x00, 0x00, 0x00, 0x0b],
+    [0x00, 0x41, 0x00, 0x0b],
+    [0x00, 0x41, 0x00, 0x0b],
+  ];
+  return Uint8Array.from([
+    ...[0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00],
+    ...section(1, [5], [0x60, 0, 0], [0x60, 1, 0x7f, 1, 0x7f], [0x60, 1, 0x7f, 0], [0x60, 3, 0x7f, 0x7f, 0x7f, 1, 0x7f], [0x60, 0, 1, 0x7f]),
+    ...section(3, [6, 0, 1, 2, 3, 4, 4]),
+    ...section(5, [1, 0x00, 1]),
+    ...section(7, [exports.length + 1], str('memory'), [0x02, 0], ...exports.map((name, k) => [...str(name), 0x00, k])),
+    ...section(10, [bodies.length], ...bodies.map((b) => [b.length, ...b])),
+  ]);
+}
+
+test('after a trap the module is made afresh for the next call', async () => {
+  const broken = await load({ wasm: trappingModule() });
+  assert.throws(() => broken.normalize('1'), WebAssembly.RuntimeError);
+  assert.throws(() => broken.normalize('1'), WebAssembly.RuntimeError);
+});
+
 test('long text: the module\'s memory grows and every line is read', () => {
   const line = '我買了2個，花了12.5元。😀 The meeting has 12 people. ';
   const text = line.repeat(20000); // about 1.3 MB of UTF-8
