@@ -140,9 +140,14 @@ TNRULES_JS_EXPORT std::size_t tnrules_js_span_count() { return last.table.size()
 TNRULES_JS_EXPORT const char* tnrules_js_error() { return last.error.c_str(); }
 TNRULES_JS_EXPORT std::int32_t tnrules_js_error_offset() { return last.error_offset; }
 
-TNRULES_JS_EXPORT std::size_t tnrules_js_rule_count() { return tnrules::rules().size(); }
-TNRULES_JS_EXPORT const char* tnrules_js_rule_code(std::size_t i) { return tnrules::rules()[i].code; }
-TNRULES_JS_EXPORT const char* tnrules_js_rule_description(std::size_t i) {
-  return tnrules::rules()[i].description;
+// The rules (list 0) and the readers of our own (list 1).
+namespace {
+tnrules::rule_list listed(int list) { return list == 1 ? tnrules::readers() : tnrules::rules(); }
+}  // namespace
+
+TNRULES_JS_EXPORT std::size_t tnrules_js_rule_count(int list) { return listed(list).size(); }
+TNRULES_JS_EXPORT const char* tnrules_js_rule_code(int list, std::size_t i) { return listed(list)[i].code; }
+TNRULES_JS_EXPORT const char* tnrules_js_rule_description(int list, std::size_t i) {
+  return listed(list)[i].description;
 }
 TNRULES_JS_EXPORT const char* tnrules_js_version() { return tnrules::version(); }

@@ -22,7 +22,7 @@ export interface Span {
   text: string;
   /** What the span is: "date", "money", "number", ... */
   kind: string;
-  /** The code of the rule that reads it, e.g. "N2SWND". */
+  /** The code of the rule (or reader of our own) that reads it, e.g. "N2SWND". */
   code: string;
   /** The variant it is read with. */
   variant: number;
@@ -65,6 +65,8 @@ export interface Tnrules {
   read(code: string, span: string, variant?: number): string;
   /** Every rule, in table order. */
   rules(): readonly Rule[];
+  /** The readers of our own (codes TN_EN_... and TN_ZH_...), which `read` and spans take as rules. */
+  readers(): readonly Rule[];
   /** The library's version, "MAJOR.MINOR.PATCH". */
   version(): string;
 }

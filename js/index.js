@@ -292,8 +292,6 @@ function spanRows(text, spans) {
 // --- The interface ------------------------------------------------------------------------------
 
 function api(module) {
-  let ruleList = null;
-
   // The spoken form of `text`: every span read by its rule, everything else as written.
   function normalize(text, options) {
     needString(text, 'text');
@@ -351,30 +349,34 @@ function api(module) {
     });
   }
 
-  // Every rule, in table order: [{code, description}, ...].
-  function rules() {
-    if (!ruleList) {
-      ruleList = module.call((x) => {
-        const list = [];
-        const n = x.tnrules_js_rule_count();
-        for (let i = 0; i < n; i++)
-          list.push(
-            Object.freeze({
-              code: module.staticString(x.tnrules_js_rule_code(i)),
-              description: module.staticString(x.tnrules_js_rule_description(i)),
-            }),
-          );
-        return Object.freeze(list);
-      });
-    }
-    return ruleList;
+  // A list of the library's, as [{code, description}, ...], frozen and made once.
+  const lists = [];
+  function list(which) {
+    lists[which] ??= module.call((x) => {
+      const entries = [];
+      const n = x.tnrules_js_rule_count(which);
+      for (let i = 0; i < n; i++)
+        entries.push(
+          Object.freeze({
+            code: module.staticString(x.tnrules_js_rule_code(which, i)),
+            description: module.staticString(x.tnrules_js_rule_description(which, i)),
+          }),
+        );
+      return Object.freeze(entries);
+    });
+    return lists[which];
   }
+
+  // Every rule, in table order.
+  const rules = () => list(0);
+  // The readers of our own (codes TN_EN_... and TN_ZH_...), which read() and spans take as rules.
+  const readers = () => list(1);
 
   function version() {
     return module.call((x) => module.staticString(x.tnrules_js_version()));
   }
 
-  return Object.freeze({ normalize, tag, explain, read, rules, version });
+  return Object.freeze({ normalize, tag, explain, read, rules, readers, version });
 }
 
 // --- Loading ------------------------------------------------------------------------------------

@@ -260,8 +260,8 @@ try {
   linesBox.replaceChildren(el('p', { class: 'message' }, `The rules could not be loaded: ${e.message}`));
   throw e;
 }
-descriptions = new Map(tn.rules().map((r) => [r.code, r.description]));
-$('about').textContent = `tnrules ${tn.version()}, ${tn.rules().length} rules, compiled to WebAssembly: everything runs in this page, nothing is sent anywhere.`;
+descriptions = new Map([...tn.rules(), ...tn.readers()].map((r) => [r.code, r.description]));
+$('about').textContent = `tnrules ${tn.version()}, ${tn.rules().length} rules and ${tn.readers().length} readers of our own, compiled to WebAssembly: everything runs in this page, nothing is sent anywhere.`;
 if (!textBox.value) textBox.value = document.querySelector('[data-example]').dataset.example;
 render();
 performance.mark('tnrules:first-reading');

@@ -55,14 +55,19 @@ describe('read', () => {
   });
 });
 
-test('rules() lists what tnrules --list lists, in order', () => {
-  const listed = splitLines(runCli(['--list'])).map((l) => {
-    const [, code, description] = l.split('\t');
-    return { code, description };
-  });
-  assert.deepEqual([...tn.rules()], listed);
+test('rules() and readers() list what tnrules --list lists, in order', () => {
+  // The rules, a blank line, a heading and the readers of our own.
+  const [rules, readers] = runCli(['--list']).split(/\n\n[^\n]*\n/).map((part) =>
+    splitLines(part).map((l) => {
+      const [, code, description] = l.split('\t');
+      return { code, description };
+    }),
+  );
+  assert.deepEqual([...tn.rules()], rules);
+  assert.deepEqual([...tn.readers()], readers);
+  assert.ok(readers.length > 0);
+  for (const list of [tn.rules(), tn.readers()]) assert.ok(Object.isFrozen(list) && Object.isFrozen(list[0]));
   assert.equal(tn.rules(), tn.rules());
-  assert.ok(Object.isFrozen(tn.rules()) && Object.isFrozen(tn.rules()[0]));
 });
 
 test('version() is the command\'s', () => {

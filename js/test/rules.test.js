@@ -1,4 +1,4 @@
-// Every rule reads the golden spans (tests/golden/spans.txt) in the WebAssembly module exactly as
+// Every rule and reader of our own reads the golden spans (tests/golden/spans.txt) in the WebAssembly module exactly as
 // the native command does: the module is built by another compiler and C++ library, for a machine
 // of 32-bit addresses. Each rule reads on a new instance and a new command, so the date rules'
 // draws start alike on both sides.
@@ -23,12 +23,13 @@ const spans = [
 ];
 const variants = [1, 2, 0, 3, -1];
 const compiled = await WebAssembly.compile(readFileSync(join(jsDir, 'dist', 'tnrules.wasm')));
-const codes = (await load()).rules().map((r) => r.code);
+const library = await load();
+const codes = [...library.rules(), ...library.readers()].map((r) => r.code);
 
 // A batch reading as written, its escapes undone.
 const unescape = (s) => s.replace(/\\([\\nr])/g, (_, c) => (c === 'n' ? '\n' : c === 'r' ? '\r' : '\\'));
 
-test(`every rule reads ${spans.length} spans (the golden ones and long numbers) at variants ${variants.join(', ')} as the command does`, async () => {
+test(`every rule and reader reads ${spans.length} spans (the golden ones and long numbers) at variants ${variants.join(', ')} as the command does`, async () => {
   const wrong = [];
   for (const code of codes) {
     const tn = await load({ wasm: compiled });

@@ -175,7 +175,7 @@ describe('the page', () => {
       const tip = await page.locator('#tip').innerText();
       assert.ok(tip.includes(`${spans[k].code} ${spans[k].variant}`), tip);
       assert.ok(tip.includes(spans[k].reading) && tip.includes(spans[k].kind), tip);
-      assert.ok(tip.includes(tn.rules().find((r) => r.code === spans[k].code).description), tip);
+      assert.ok(tip.includes([...tn.rules(), ...tn.readers()].find((r) => r.code === spans[k].code).description), tip);
     }
     // The reading in the spoken line is marked too, and the pair is lit together.
     const spokenMarks = page.locator('#lines mark.span[data-side="spoken"]');

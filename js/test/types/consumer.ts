@@ -11,7 +11,7 @@ const { spoken: line, spans: read } = tn.explain('共25人');
 const readings: string[] = read.map((s) => s.reading);
 const chosen: string = tn.normalize('共25人', { spans: [{ start: 1, end: 3, code: 'NTISFW' }, { byteOffset: 3, byteLength: 2, code: 'N2SWND', variant: 2 }] });
 const reading: string = tn.read('DPTSFW', '12.5', 2) + tn.read('NTISFW', '12');
-const codes: string[] = tn.rules().map((r) => r.code);
+const codes: string[] = [...tn.rules(), ...tn.readers()].map((r) => r.code);
 const version: string = tn.version();
 await load({ wasm: new URL('./tnrules.wasm', import.meta.url) });
 await load({ wasm: new Uint8Array(8) });
