@@ -17,8 +17,8 @@ function explained(line, language) {
   );
 }
 
-for (const { name, lines } of lineFiles()) {
-  describe(name, () => {
+for (const { name, lines, skipped } of lineFiles()) {
+  describe(`${name}: ${lines.length} lines${skipped ? `, ${skipped} not UTF-8 or with a NUL left out` : ''}`, () => {
     for (const language of Object.keys(languageFlags)) {
       test(`normalize, language ${language}, as tnrules --text`, () => {
         const expected = cliReadings(lines, language);

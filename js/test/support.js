@@ -1,7 +1,7 @@
 // What the Node and browser tests share: the native command they check readings against, and the
 // lines they read.
 import { spawnSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -32,21 +32,38 @@ export function splitLines(text) {
   return lines;
 }
 
-// The files of lines: every file of the front end's text golden (tests/golden/text/), and this
-// package's own lines (test/lines.txt), which add what matters to offsets in JavaScript strings.
+// The files of lines: the .txt files of the front end's text golden (tests/golden/text/), and
+// this package's own lines (test/lines.txt), which add what matters to offsets in JavaScript
+// strings. Lines a JavaScript string cannot hold (not UTF-8) and lines the library refuses (a NUL)
+// are left out, and counted in `skipped`.
 export function lineFiles() {
-  const files = [];
-  const walk = (dir) => {
-    for (const name of readdirSync(dir).sort()) {
-      const path = join(dir, name);
-      if (statSync(path).isDirectory()) walk(path);
-      else files.push(path);
-    }
-  };
   const golden = join(rootDir, 'tests', 'golden', 'text');
-  if (existsSync(golden)) walk(golden);
-  files.push(join(jsDir, 'test', 'lines.txt'));
-  return files.map((path) => ({ name: relative(rootDir, path), lines: splitLines(readFileSync(path, 'utf8')) }));
+  const paths = existsSync(golden)
+    ? readdirSync(golden)
+        .filter((name) => name.endsWith('.txt'))
+        .sort()
+        .map((name) => join(golden, name))
+    : [];
+  paths.push(join(jsDir, 'test', 'lines.txt'));
+  const strict = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }); // a BOM is the line's own
+  return paths.map((path) => {
+    const lines = [];
+    let skipped = 0;
+    const bytes = readFileSync(path);
+    for (let at = 0; at < bytes.length; ) {
+      let end = bytes.indexOf(0x0a, at);
+      if (end < 0) end = bytes.length;
+      const raw = bytes.subarray(at, end);
+      at = end + 1;
+      try {
+        if (raw.includes(0)) throw new Error('NUL');
+        lines.push(strict.decode(raw));
+      } catch {
+        skipped++;
+      }
+    }
+    return { name: relative(rootDir, path), lines, skipped };
+  });
 }
 
 export const languageFlags = { auto: [], mandarin: ['-v', '1'], english: ['-v', '2'] };
