@@ -37,6 +37,21 @@ for (const { name, lines, skipped } of lineFiles()) {
       assert.equal(lines.map((l) => explained(l, 'auto')).join(''), expected);
     });
 
+    test('the spoken line is the text between the spans with each reading in its place', () => {
+      // What the page relies on to mark the readings in the spoken line.
+      for (const language of Object.keys(languageFlags))
+        for (const line of lines) {
+          const { spoken, spans } = tn.explain(line, { language });
+          let at = 0;
+          let joined = '';
+          for (const s of spans) {
+            joined += line.slice(at, s.start) + s.reading;
+            at = s.end;
+          }
+          assert.equal(joined + line.slice(at), spoken, `${language}: ${line}`);
+        }
+    });
+
     test('tag gives the spans explain reads, at string indices that hold them', () => {
       for (const line of lines) {
         const tagged = tn.tag(line);

@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import { chromium } from 'playwright-core';
 
 import { load } from '../../index.js';
-import { cliReadings, jsDir, lineFiles, rootDir, runCli, splitLines } from '../support.js';
+import { cliReadings, jsDir, lineFiles, rootDir } from '../support.js';
 import { serve } from './server.js';
 
 const artifacts = resolve(jsDir, process.env.TNRULES_ARTIFACTS ?? 'test-results');
@@ -88,20 +88,12 @@ function shown(page) {
   }));
 }
 
-// The spans of `tnrules --explain` for the lines, as rows of the page's table.
-function explainedRows(lines) {
-  const rows = [];
-  let line = 0;
-  for (const l of splitLines(runCli(['--explain'], lines.map((x) => `${x}\n`).join('')))) {
-    if (!l.startsWith('\t@')) {
-      line++;
-      continue;
-    }
-    const [, , text, kind, codeVariant, reading] = l.split('\t');
-    const [code, variant] = codeVariant.split(' ');
-    rows.push([String(line), text, kind, code, variant, reading]);
-  }
-  return rows;
+// The spans of the lines as rows of the page's table, from the package in Node.js (whose spans the
+// Node tests hold to tnrules --explain).
+function expectedRows(lines) {
+  return lines.flatMap((line, k) =>
+    tn.explain(line).spans.map((s) => [String(k + 1), s.text, s.kind, s.code, String(s.variant), s.reading]),
+  );
 }
 
 describe('the page', () => {
@@ -136,7 +128,7 @@ describe('the page', () => {
         const expected = cliReadings(lines, language);
         const wrong = expected.flatMap((e, k) => (got.spoken[k] === e ? [] : [{ line: k + 1, text: lines[k], expected: e, got: got.spoken[k] }]));
         assert.deepEqual(wrong, [], `${wrong.length} of ${lines.length} lines read otherwise (${language})`);
-        if (language === 'auto') assert.deepEqual(got.spans, explainedRows(lines));
+        if (language === 'auto') assert.deepEqual(got.spans, expectedRows(lines));
       }
       await context.close();
     });
