@@ -100,8 +100,10 @@ function render() {
       result = tn.explain(line, { language: language() });
     } catch (e) {
       if (!(e instanceof TnrulesError)) throw e;
-      refused ??= { line: k + 1, error: e };
-      rows.push(el('div', { class: 'line refused', 'data-line': String(k + 1) }, el('div', { class: 'written' }, line), el('div', { class: 'spoken' })));
+      refused ??= { line: k + 1, text: line, error: e };
+      // The line as written, the character it stopped at marked.
+      const written = e.index === null ? [line] : [line.slice(0, e.index), el('mark', { class: 'bad' }, line.slice(e.index, e.index + 1)), line.slice(e.index + 1)];
+      rows.push(el('div', { class: 'line refused', 'data-line': String(k + 1) }, el('div', { class: 'written' }, ...written), el('div', { class: 'spoken' })));
       return;
     }
     const first = spans.length;
@@ -131,9 +133,19 @@ function showMessage(refused) {
     message.textContent = '';
     return;
   }
-  const { line, error } = refused;
-  const where = error.index === null ? '' : `, at character ${error.index + 1}`;
-  message.textContent = `Line ${line} cannot be read (${error.message}${where}). The other lines are shown as read.`;
+  const { line, text, error } = refused;
+  let what = '';
+  if (error.index !== null) {
+    const unit = text.charCodeAt(error.index);
+    const hex = `U+${unit.toString(16).toUpperCase().padStart(4, '0')}`;
+    const kind =
+      unit === 0 ? 'a NUL character' : unit >= 0xd800 && unit < 0xe000 ? 'half of a character (a lone surrogate)' : 'a character it cannot take';
+    what = `: character ${error.index + 1} is ${kind}, ${hex}`;
+  }
+  message.replaceChildren(
+    `Line ${line} cannot be read${what}. The other lines are shown as read. `,
+    el('span', { class: 'detail' }, `(${error.message})`),
+  );
   message.hidden = false;
 }
 

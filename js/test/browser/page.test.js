@@ -179,9 +179,9 @@ describe('the page', () => {
 
   test('refuses text it cannot read, with the line and the place', async () => {
     const { context, page } = await open();
-    for (const [text, line, index] of [
-      ['共25人\0', 1, 4],
-      ['共25人\n好\uD800', 2, 1],
+    for (const [text, line, index, what] of [
+      ['共25人\0', 1, 4, 'a NUL character, U+0000'],
+      ['共25人\n好\uD800壞', 2, 1, 'half of a character (a lone surrogate), U+D800'],
     ]) {
       await page.evaluate((t) => {
         const box = document.getElementById('text');
@@ -190,8 +190,9 @@ describe('the page', () => {
       }, text);
       const got = await shown(page);
       assert.ok(got.message?.startsWith(`Line ${line} cannot be read`), got.message);
-      assert.ok(got.message.includes(`at character ${index + 1}`), got.message);
+      assert.ok(got.message.includes(`: character ${index + 1} is ${what}.`), got.message);
       assert.equal(await page.locator('#message').isVisible(), true);
+      assert.equal(await page.locator(`#lines .line[data-line="${line}"] mark.bad`).count(), 1);
     }
     await page.fill('#text', '共25人');
     assert.equal((await shown(page)).message, null);
