@@ -37,11 +37,16 @@ std::uint32_t address(const void* p) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
 }
 
-tnrules::normalize_options options_of(int language) {
+// Language 0 automatic, 1 Mandarin, 2 English; wording 0 line, 1 fixed, 2 thread (index.js checks
+// them).
+tnrules::normalize_options options_of(int language, int wording) {
   tnrules::normalize_options o;
   o.lang = language == 1   ? tnrules::language::mandarin
            : language == 2 ? tnrules::language::english
                            : tnrules::language::automatic;
+  o.words = wording == 1   ? tnrules::wording::fixed
+            : wording == 2 ? tnrules::wording::thread
+                           : tnrules::wording::line;
   return o;
 }
 
@@ -92,16 +97,18 @@ TNRULES_JS_EXPORT void* tnrules_js_alloc(std::size_t size) { return std::malloc(
 TNRULES_JS_EXPORT void tnrules_js_free(void* p) { std::free(p); }
 
 // The spoken form of the text.
-TNRULES_JS_EXPORT int tnrules_js_normalize(const char* text, std::size_t size, int language) {
-  return guarded([&] { last.text = tnrules::normalize({text, size}, options_of(language)); });
+TNRULES_JS_EXPORT int tnrules_js_normalize(const char* text, std::size_t size, int language, int wording) {
+  return guarded([&] { last.text = tnrules::normalize({text, size}, options_of(language, wording)); });
 }
 
 // The spans of the text; with `read` also the spoken form and each span's reading.
-TNRULES_JS_EXPORT int tnrules_js_tag(const char* text, std::size_t size, int language, int read) {
+TNRULES_JS_EXPORT int tnrules_js_tag(const char* text, std::size_t size, int language, int wording,
+                                     int read) {
   return guarded([&] {
     std::string_view t(text, size);
-    last.spans = tnrules::tag(t, options_of(language));
-    if (read) last.text = tnrules::normalize(t, last.spans, &last.readings);
+    const tnrules::normalize_options o = options_of(language, wording);
+    last.spans = tnrules::tag(t, o);
+    if (read) last.text = tnrules::normalize(t, last.spans, o, &last.readings);
     fill_table(read != 0);
   });
 }
@@ -109,7 +116,7 @@ TNRULES_JS_EXPORT int tnrules_js_tag(const char* text, std::size_t size, int lan
 // The spoken form of the text with a host's spans: `rows` holds four words a span (byte offset,
 // byte length, address of the NUL-terminated code, variant).
 TNRULES_JS_EXPORT int tnrules_js_read_spans(const char* text, std::size_t size, const std::uint32_t* rows,
-                                            std::size_t count) {
+                                            std::size_t count, int wording) {
   return guarded([&] {
     last.spans.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -120,7 +127,7 @@ TNRULES_JS_EXPORT int tnrules_js_read_spans(const char* text, std::size_t size, 
       last.spans[i].code = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(r[2]));
       last.spans[i].variant = static_cast<int>(static_cast<std::int32_t>(r[3]));
     }
-    last.text = tnrules::normalize({text, size}, last.spans, &last.readings);
+    last.text = tnrules::normalize({text, size}, last.spans, options_of(0, wording), &last.readings);
     // The codes are the caller's, freed after the call: the table keeps none of them.
     for (tnrules::tagged_span& s : last.spans) s.code = "";
     fill_table(true);

@@ -3,9 +3,18 @@
 /** How a line's spans are read: each by its neighbours, all in Mandarin, or all in English. */
 export type Language = 'auto' | 'mandarin' | 'english';
 
+/**
+ * Where the date rules' words (日 or 號, 星期 or 禮拜) come from: 'line' (the default) starts them
+ * afresh on every call, so a line reads the same wherever and whenever it is read; 'fixed' is 日
+ * and 星期 always; 'thread' carries them on from call to call in this instance, as the rules do.
+ */
+export type Wording = 'line' | 'fixed' | 'thread';
+
 export interface Options {
   /** 'auto' (the default): English among Latin-script words, Mandarin otherwise. */
   language?: Language;
+  /** 'line' (the default). */
+  wording?: Wording;
 }
 
 /** A span of the text and the rule chosen for it. */
@@ -45,7 +54,10 @@ export interface ChosenSpan {
 }
 
 export interface NormalizeOptions extends Options {
-  /** Read these spans, each by its code and variant, instead of the spans the library finds. */
+  /**
+   * Read these spans, each by its code and variant, instead of the spans the library finds (the
+   * language is then not used; the wording is).
+   */
   spans?: readonly ChosenSpan[];
 }
 

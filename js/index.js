@@ -24,6 +24,7 @@ export class TnrulesError extends Error {
 }
 
 const languages = { auto: 0, mandarin: 1, english: 2 };
+const wordings = { line: 0, fixed: 1, thread: 2 };
 
 // --- Strings in and out of the module's memory -------------------------------------------------
 
@@ -244,13 +245,17 @@ function describe(value) {
   return value === null ? 'null' : Array.isArray(value) ? 'an array' : typeof value;
 }
 
-function languageOf(options) {
-  if (options === undefined || options === null) return 0;
+// The language and the wording of a call's options, as the binding numbers them.
+function optionsOf(options) {
+  if (options === undefined || options === null) return { language: 0, wording: 0 };
   if (typeof options !== 'object') throw new TypeError(`options must be an object, not ${describe(options)}`);
   const language = options.language ?? 'auto';
   if (!Object.hasOwn(languages, language))
     throw new RangeError(`language must be 'auto', 'mandarin' or 'english', not ${JSON.stringify(language)}`);
-  return languages[language];
+  const wording = options.wording ?? 'line';
+  if (!Object.hasOwn(wordings, wording))
+    throw new RangeError(`wording must be 'line', 'fixed' or 'thread', not ${JSON.stringify(wording)}`);
+  return { language: languages[language], wording: wordings[wording] };
 }
 
 function variantOf(variant) {
@@ -295,20 +300,20 @@ function api(module) {
   // The spoken form of `text`: every span read by its rule, everything else as written.
   function normalize(text, options) {
     needString(text, 'text');
-    const language = languageOf(options);
+    const { language, wording } = optionsOf(options);
     const bytes = utf8(text);
     if (options?.spans !== undefined) {
       const { rows, codes } = spanRows(text, options.spans);
       return module.call((x, put) => {
         codes.forEach((code, k) => (rows[4 * k + 2] = put(code)));
         const at = put(bytes);
-        if (x.tnrules_js_read_spans(at, bytes.length, put(new Uint8Array(rows.buffer)), codes.length))
+        if (x.tnrules_js_read_spans(at, bytes.length, put(new Uint8Array(rows.buffer)), codes.length, wording))
           throw module.error(x, bytes);
         return module.text(x);
       });
     }
     return module.call((x, put) => {
-      if (x.tnrules_js_normalize(put(bytes), bytes.length, language)) throw module.error(x, bytes);
+      if (x.tnrules_js_normalize(put(bytes), bytes.length, language, wording)) throw module.error(x, bytes);
       return module.text(x);
     });
   }
@@ -316,10 +321,10 @@ function api(module) {
   // The spans normalize reads, in text order, without reading them.
   function tag(text, options) {
     needString(text, 'text');
-    const language = languageOf(options);
+    const { language, wording } = optionsOf(options);
     const bytes = utf8(text);
     return module.call((x, put) => {
-      if (x.tnrules_js_tag(put(bytes), bytes.length, language, 0)) throw module.error(x, bytes);
+      if (x.tnrules_js_tag(put(bytes), bytes.length, language, wording, 0)) throw module.error(x, bytes);
       return module.spans(x, text, bytes, false);
     });
   }
@@ -327,10 +332,10 @@ function api(module) {
   // The spoken form and the spans, each with its reading as the line holds it (`tnrules --explain`).
   function explain(text, options) {
     needString(text, 'text');
-    const language = languageOf(options);
+    const { language, wording } = optionsOf(options);
     const bytes = utf8(text);
     return module.call((x, put) => {
-      if (x.tnrules_js_tag(put(bytes), bytes.length, language, 1)) throw module.error(x, bytes);
+      if (x.tnrules_js_tag(put(bytes), bytes.length, language, wording, 1)) throw module.error(x, bytes);
       return { spoken: module.text(x), spans: module.spans(x, text, bytes, true) };
     });
   }

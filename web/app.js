@@ -38,8 +38,11 @@ let tn = null;
 let descriptions = new Map();
 let lastSpans = [];
 
-function language() {
-  return document.querySelector('input[name="language"]:checked').value;
+function options() {
+  return {
+    language: document.querySelector('input[name="language"]:checked').value,
+    wording: document.querySelector('input[name="wording"]:checked').value,
+  };
 }
 
 function el(tag, props = {}, ...children) {
@@ -94,10 +97,11 @@ function render() {
   const rows = [];
   const spans = [];
   let refused = null;
+  const chosen = options();
   lines.forEach((line, k) => {
     let result;
     try {
-      result = tn.explain(line, { language: language() });
+      result = tn.explain(line, chosen);
     } catch (e) {
       if (!(e instanceof TnrulesError)) throw e;
       refused ??= { line: k + 1, text: line, error: e };
@@ -264,7 +268,7 @@ for (const b of document.querySelectorAll('[data-example]'))
     textBox.focus();
   });
 textBox.addEventListener('input', render);
-for (const r of document.querySelectorAll('input[name="language"]')) r.addEventListener('change', render);
+for (const r of document.querySelectorAll('input[name="language"], input[name="wording"]')) r.addEventListener('change', render);
 
 try {
   tn = await load();
@@ -273,7 +277,8 @@ try {
   throw e;
 }
 descriptions = new Map([...tn.rules(), ...tn.readers()].map((r) => [r.code, r.description]));
-$('about').textContent = `tnrules ${tn.version()}, ${tn.rules().length} rules and ${tn.readers().length} readers of our own, compiled to WebAssembly: everything runs in this page, nothing is sent anywhere.`;
+const readers = tn.readers().length;
+$('about').textContent = `tnrules ${tn.version()}, ${tn.rules().length} rules and ${readers} reader${readers === 1 ? '' : 's'} of our own, compiled to WebAssembly: everything runs in this page, nothing is sent anywhere.`;
 if (!textBox.value) textBox.value = document.querySelector('[data-example]').dataset.example;
 render();
 performance.mark('tnrules:first-reading');

@@ -118,6 +118,43 @@ describe('normalize with the host\'s spans', () => {
   });
 });
 
+describe('wording', () => {
+  const line = '會議在2020/1/5(三)舉行，12/25(三)起開賣，1/1放假。';
+
+  test('line: the same reading wherever and whenever the line is read', async () => {
+    const first = tn.normalize(line);
+    for (let k = 0; k < 5; k++) {
+      tn.normalize(line, { wording: 'thread' });
+      tn.read('DTDYMD', '2020/1/5');
+      assert.equal(tn.normalize(line), first);
+      assert.equal(tn.normalize(line, { wording: 'line' }), first);
+      assert.equal(tn.explain(line).spoken, first);
+    }
+    assert.equal((await load({ wasm: readFileSync(`${jsDir}/dist/tnrules.wasm`) })).normalize(line), first);
+    assert.equal(first, runCli(['--text'], `${line}\n`).trim());
+  });
+
+  test('fixed: 日 and 星期', () => {
+    const spoken = tn.normalize(line, { wording: 'fixed' });
+    assert.match(spoken, /日/);
+    assert.doesNotMatch(spoken, /號|禮拜/);
+    assert.equal(spoken, runCli(['--wording', 'fixed', '--text'], `${line}\n`).trim());
+  });
+
+  test('thread: the words carried on from call to call, as the command carries them from line to line', async () => {
+    const fresh = await load({ wasm: readFileSync(`${jsDir}/dist/tnrules.wasm`) });
+    const got = [0, 1, 2, 3].map(() => fresh.normalize(line, { wording: 'thread' }));
+    assert.deepEqual(got, splitLines(runCli(['--wording', 'thread', '--text'], `${line}\n`.repeat(4))));
+    assert.ok(new Set(got).size > 1, 'the words never changed');
+  });
+
+  test('with the host\'s spans', () => {
+    const spans = tn.tag(line);
+    assert.equal(tn.normalize(line, { spans }), tn.normalize(line));
+    assert.equal(tn.normalize(line, { spans, wording: 'fixed' }), tn.normalize(line, { wording: 'fixed' }));
+  });
+});
+
 describe('errors', () => {
   // [what, call, offset, index]: a TnrulesError with the place of the fault.
   const refused = [
@@ -152,6 +189,7 @@ describe('errors', () => {
     ['a span that is not a string', () => tn.read('NTISFW', 12), TypeError],
     ['options that are not an object', () => tn.tag('1', 'english'), TypeError],
     ['an unknown language', () => tn.normalize('1', { language: 'french' }), RangeError],
+    ['an unknown wording', () => tn.explain('1', { wording: 'random' }), RangeError],
     ['a variant that is not an integer', () => tn.read('NTISFW', '1', 1.5), RangeError],
     ['a variant past 32 bits', () => tn.read('NTISFW', '1', 2 ** 31), RangeError],
     ['spans that are not an array', () => tn.normalize('1', { spans: {} }), TypeError],

@@ -3,10 +3,14 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
 import { load } from '../index.js';
-import { cliReadings, languageFlags, lineFiles, runCli } from './support.js';
+import { cliReadings, jsDir, languageFlags, lineFiles, runCli, wordings } from './support.js';
 
 const tn = await load();
+const compiled = await WebAssembly.compile(readFileSync(join(jsDir, 'dist', 'tnrules.wasm')));
 
 // What `tnrules --explain` prints for a line, made from explain().
 function explained(line, language) {
@@ -19,17 +23,20 @@ function explained(line, language) {
 
 for (const { name, lines, skipped } of lineFiles()) {
   describe(`${name}: ${lines.length} lines${skipped ? `, ${skipped} not UTF-8 or with a NUL left out` : ''}`, () => {
-    for (const language of Object.keys(languageFlags)) {
-      test(`normalize, language ${language}, as tnrules --text`, () => {
-        const expected = cliReadings(lines, language);
-        const mismatches = [];
-        lines.forEach((line, k) => {
-          const got = tn.normalize(line, { language });
-          if (got !== expected[k]) mismatches.push({ line: k + 1, text: line, expected: expected[k], got });
+    // Wording 'line' and 'fixed' on the instance every test shares (a line reads the same whatever
+    // was read before it); 'thread' on a new instance, the lines in order as the command reads them.
+    for (const language of Object.keys(languageFlags))
+      for (const wording of wordings)
+        test(`normalize, language ${language}, wording ${wording}, as tnrules --text`, async () => {
+          const expected = cliReadings(lines, language, wording);
+          const reader = wording === 'thread' ? await load({ wasm: compiled }) : tn;
+          const mismatches = [];
+          lines.forEach((line, k) => {
+            const got = reader.normalize(line, { language, wording });
+            if (got !== expected[k]) mismatches.push({ line: k + 1, text: line, expected: expected[k], got });
+          });
+          assert.deepEqual(mismatches, [], `${mismatches.length} of ${lines.length} lines read otherwise`);
         });
-        assert.deepEqual(mismatches, [], `${mismatches.length} of ${lines.length} lines read otherwise`);
-      });
-    }
 
     test('explain, as tnrules --explain', () => {
       const input = lines.map((l) => `${l}\n`).join('');

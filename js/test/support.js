@@ -67,10 +67,13 @@ export function lineFiles() {
 }
 
 export const languageFlags = { auto: [], mandarin: ['-v', '1'], english: ['-v', '2'] };
+export const wordings = ['line', 'fixed', 'thread'];
 
-// What `tnrules --text` makes of each line, in each language.
-export function cliReadings(lines, language) {
-  const out = splitLines(runCli([...languageFlags[language], '--text'], lines.map((l) => `${l}\n`).join('')));
+// What `tnrules --text` makes of each line, in a language and a wording (one process, the lines
+// in order, so that 'thread' carries its words from line to line as one instance does).
+export function cliReadings(lines, language, wording = 'line') {
+  const args = [...languageFlags[language], '--wording', wording, '--text'];
+  const out = splitLines(runCli(args, lines.map((l) => `${l}\n`).join('')));
   if (out.length !== lines.length) throw new Error(`tnrules --text gave ${out.length} lines for ${lines.length}`);
   return out;
 }

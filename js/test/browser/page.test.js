@@ -133,7 +133,7 @@ describe('the page', () => {
       await context.close();
     });
 
-  test('typed lines, the language switch and the examples', async () => {
+  test('typed lines, the language and wording switches and the examples', async () => {
     const { context, page } = await open();
     await page.fill('#text', '');
     await page.locator('#text').pressSequentially('我買了2個，花了12.5元。😀 in 3 days');
@@ -147,6 +147,12 @@ describe('the page', () => {
     got = await shown(page);
     assert.deepEqual(got.spoken, cliReadings(['我買了2個，花了12.5元。😀 in 3 days', 'It costs $5.'], 'english'));
     await page.getByRole('radio', { name: 'Auto' }).click();
+    const dates = ['會議在2020/1/5(三)舉行，12/25(三)起開賣。', '報名至3/15止，1/1放假。'];
+    await page.fill('#text', dates.join('\n'));
+    for (const [name, wording] of [['日, 星期', 'fixed'], ['By line', 'line']]) {
+      await page.getByRole('radio', { name }).click();
+      assert.deepEqual((await shown(page)).spoken, cliReadings(dates, 'auto', wording));
+    }
     for (const button of await page.locator('[data-example]').all()) {
       await button.click();
       const example = await button.getAttribute('data-example');

@@ -3,7 +3,7 @@
 import { load, TnrulesError, type Span, type Tnrules } from 'tnrules';
 
 const tn: Tnrules = await load();
-const spoken: string = tn.normalize('共25人', { language: 'mandarin' });
+const spoken: string = tn.normalize('共25人', { language: 'mandarin', wording: 'fixed' });
 const spans: Span[] = tn.tag('😀共25人');
 const first: Span | undefined = spans[0];
 const start: number = first ? first.start : 0;
@@ -29,6 +29,8 @@ try {
 // Mistakes the types catch.
 // @ts-expect-error: no such language
 tn.normalize('1', { language: 'french' });
+// @ts-expect-error: no such wording
+tn.tag('1', { wording: 'random' });
 // @ts-expect-error: a span needs its code
 tn.normalize('1', { spans: [{ start: 0, end: 1 }] });
 // @ts-expect-error: the rules cannot be changed
