@@ -115,8 +115,13 @@ describe('the page', () => {
     assert.ok(server.requests.includes('/js/dist/tnrules.wasm'));
   });
 
-  for (const { name, lines } of lineFiles())
-    test(`reads every line of ${name} as tnrules --text, in each language`, async () => {
+  for (const file of lineFiles())
+    test(`reads every line of ${file.name} as tnrules --text, in each language`, async (t) => {
+      // A text box turns a carriage return into a line break, so lines holding one are left to the
+      // Node tests; and a last empty line is no line for the page, as for the command.
+      const lines = file.lines.filter((l) => !l.includes('\r'));
+      while (lines.length > 0 && lines.at(-1) === '') lines.pop();
+      if (lines.length < file.lines.length) t.diagnostic(`${file.lines.length - lines.length} lines left out`);
       const { context, page } = await open();
       const text = lines.join('\n');
       for (const language of ['auto', 'mandarin', 'english']) {
