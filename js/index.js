@@ -29,7 +29,7 @@ const wordings = { line: 0, fixed: 1, thread: 2 };
 // --- Strings in and out of the module's memory -------------------------------------------------
 
 const encoder = new TextEncoder();
-const decoder = new TextDecoder('utf-8');
+const decoder = new TextDecoder('utf-8', { ignoreBOM: true }); // a BOM the text holds is kept
 const loneSurrogate = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/;
 
 // The UTF-8 form of a string. A lone surrogate is written as its own three bytes (not replaced

@@ -267,8 +267,21 @@ for (const b of document.querySelectorAll('[data-example]'))
     render();
     textBox.focus();
   });
-textBox.addEventListener('input', render);
-for (const r of document.querySelectorAll('input[name="language"], input[name="wording"]')) r.addEventListener('change', render);
+// Input comes in bursts (a paste of many lines is an input event a line): read once a frame. The
+// body says data-pending until the lines shown are those of the text box.
+let scheduled = false;
+function schedule() {
+  if (scheduled) return;
+  scheduled = true;
+  document.body.dataset.pending = 'true';
+  requestAnimationFrame(() => {
+    scheduled = false;
+    render();
+    delete document.body.dataset.pending;
+  });
+}
+textBox.addEventListener('input', schedule);
+for (const r of document.querySelectorAll('input[name="language"], input[name="wording"]')) r.addEventListener('change', schedule);
 
 try {
   tn = await load();

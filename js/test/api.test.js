@@ -93,6 +93,13 @@ describe('tag: offsets as string indices and as bytes', () => {
       for (const s of spans) assert.equal(text.slice(s.start, s.end), s.text);
     });
 
+  test('a byte-order mark is part of the text, kept in every result', () => {
+    const text = '\uFEFF共25人';
+    assert.equal(tn.normalize(text), '\uFEFF共二十五人');
+    assert.equal(tn.explain(text).spoken, '\uFEFF共二十五人');
+    assert.deepEqual(tn.tag(text).map((s) => [s.start, s.byteOffset]), [[2, 6]]);
+  });
+
   test('a text without spans has none', () => {
     assert.deepEqual(tn.tag('沒有數字的句子。'), []);
     assert.deepEqual(tn.tag(''), []);

@@ -3,14 +3,27 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
+import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-import { load } from '../index.js';
-import { cliReadings, jsDir, languageFlags, lineFiles, runCli, wordings } from './support.js';
+import { load, TnrulesError } from '../index.js';
+import { cli, cliReadings, jsDir, languageFlags, lineFiles, runCli, wordings } from './support.js';
 
 const tn = await load();
 const compiled = await WebAssembly.compile(readFileSync(join(jsDir, 'dist', 'tnrules.wasm')));
+
+// The UTF-8 form of a line the library refuses, a lone surrogate as its three bytes (as the package
+// writes it).
+function utf8(line) {
+  const out = [];
+  for (let i = 0; i < line.length; i++) {
+    const c = line.codePointAt(i);
+    if (c > 0xffff) i++;
+    out.push(...(c >= 0xd800 && c < 0xe000 ? [0xe0 | (c >> 12), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63)] : Buffer.from(String.fromCodePoint(c))));
+  }
+  return Buffer.from(out);
+}
 
 // What `tnrules --explain` prints for a line, made from explain().
 function explained(line, language) {
@@ -21,8 +34,9 @@ function explained(line, language) {
   );
 }
 
-for (const { name, lines, skipped } of lineFiles()) {
-  describe(`${name}: ${lines.length} lines${skipped ? `, ${skipped} not UTF-8 or with a NUL left out` : ''}`, () => {
+for (const { name, lines, refused, skipped } of lineFiles()) {
+  const counts = [`${lines.length} lines`, refused.length && `${refused.length} refused`, skipped && `${skipped} a string cannot hold`];
+  describe(`${name}: ${counts.filter(Boolean).join(', ')}`, () => {
     // Wording 'line' and 'fixed' on the instance every test shares (a line reads the same whatever
     // was read before it); 'thread' on a new instance, the lines in order as the command reads them.
     for (const language of Object.keys(languageFlags))
@@ -58,6 +72,22 @@ for (const { name, lines, skipped } of lineFiles()) {
           assert.equal(joined + line.slice(at), spoken, `${language}: ${line}`);
         }
     });
+
+    if (refused.length)
+      test('refused as tnrules --text refuses them, with its message and the place', () => {
+        for (const line of refused) {
+          const r = spawnSync(cli, ['--text'], { input: Buffer.concat([utf8(line), Buffer.from('\n')]), encoding: 'utf8' });
+          assert.equal(r.status, 1, line);
+          const message = r.stderr.replace(/^tnrules: line 1: /, '').trim();
+          for (const call of [() => tn.normalize(line), () => tn.tag(line), () => tn.explain(line)])
+            assert.throws(call, (e) => {
+              assert.ok(e instanceof TnrulesError);
+              assert.equal(e.message, message);
+              assert.equal(e.offset, Number(/byte offset (\d+)/.exec(message)[1]));
+              return true;
+            });
+        }
+      });
 
     test('tag gives the spans explain reads, at string indices that hold them', () => {
       for (const line of lines) {

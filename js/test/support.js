@@ -32,10 +32,50 @@ export function splitLines(text) {
   return lines;
 }
 
-// The files of lines: the .txt files of the front end's text golden (tests/golden/text/), and
-// this package's own lines (test/lines.txt), which add what matters to offsets in JavaScript
-// strings. Lines a JavaScript string cannot hold (not UTF-8) and lines the library refuses (a NUL)
-// are left out, and counted in `skipped`.
+// `\\` a backslash and `\xHH` a byte, in the lines of a file that says `# escapes`.
+function unescape(bytes) {
+  const out = [];
+  const hex = (b) => (b >= 0x30 && b <= 0x39) || (b >= 0x41 && b <= 0x46) || (b >= 0x61 && b <= 0x66);
+  for (let i = 0; i < bytes.length; i++) {
+    if (bytes[i] === 0x5c && bytes[i + 1] === 0x5c) {
+      out.push(0x5c);
+      i++;
+    } else if (bytes[i] === 0x5c && bytes[i + 1] === 0x78 && hex(bytes[i + 2]) && hex(bytes[i + 3])) {
+      out.push(parseInt(String.fromCharCode(bytes[i + 2], bytes[i + 3]), 16));
+      i += 3;
+    } else {
+      out.push(bytes[i]);
+    }
+  }
+  return Uint8Array.from(out);
+}
+
+// A line's bytes as a JavaScript string when one holds them exactly: UTF-8, where a lone
+// surrogate's three bytes stand for it (as the package writes one); else null.
+function asString(bytes) {
+  let s = '';
+  for (let i = 0; i < bytes.length; ) {
+    const b = bytes[i];
+    const n = b < 0x80 ? 1 : b >= 0xc2 && b < 0xe0 ? 2 : b >= 0xe0 && b < 0xf0 ? 3 : b >= 0xf0 && b < 0xf5 ? 4 : 0;
+    if (n === 0 || i + n > bytes.length) return null;
+    let c = n === 1 ? b : b & (0xff >> (n + 1));
+    for (let k = 1; k < n; k++) {
+      if ((bytes[i + k] & 0xc0) !== 0x80) return null;
+      c = (c << 6) | (bytes[i + k] & 0x3f);
+    }
+    if ((n === 3 && c < 0x800) || (n === 4 && (c < 0x10000 || c > 0x10ffff))) return null;
+    s += String.fromCodePoint(c);
+    i += n;
+  }
+  return s;
+}
+
+// The files of lines: the front end's text golden (tests/golden/text/*.txt) and this package's own
+// lines (test/lines.txt, which add what matters to offsets in JavaScript strings), read as the
+// golden reads them: one line of text a line (a '\r' before the '\n' dropped), lines that start
+// with # are comments, and `# escapes` makes \xHH a byte and \\ a backslash. `lines` are those
+// the library reads; `refused` those it refuses that a JavaScript string can hold (a NUL, a lone
+// surrogate); `skipped` counts the rest (bytes that are not UTF-8).
 export function lineFiles() {
   const golden = join(rootDir, 'tests', 'golden', 'text');
   const paths = existsSync(golden)
@@ -47,22 +87,29 @@ export function lineFiles() {
   paths.push(join(jsDir, 'test', 'lines.txt'));
   const strict = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }); // a BOM is the line's own
   return paths.map((path) => {
-    const lines = [];
-    let skipped = 0;
+    const raw = [];
     const bytes = readFileSync(path);
     for (let at = 0; at < bytes.length; ) {
       let end = bytes.indexOf(0x0a, at);
       if (end < 0) end = bytes.length;
-      const raw = bytes.subarray(at, end);
+      raw.push(bytes.subarray(at, end > at && bytes[end - 1] === 0x0d ? end - 1 : end));
       at = end + 1;
-      try {
-        if (raw.includes(0)) throw new Error('NUL');
-        lines.push(strict.decode(raw));
-      } catch {
-        skipped++;
-      }
     }
-    return { name: relative(rootDir, path), lines, skipped };
+    const comment = (l) => l[0] === 0x23;
+    const escapes = raw.some((l) => comment(l) && Buffer.from(l).toString() === '# escapes');
+    const file = { name: relative(rootDir, path), lines: [], refused: [], skipped: 0 };
+    for (const l of raw) {
+      if (comment(l)) continue;
+      const line = escapes ? unescape(l) : l;
+      let text = null;
+      try {
+        if (!line.includes(0)) text = strict.decode(line);
+      } catch {}
+      if (text !== null) file.lines.push(text);
+      else if ((text = asString(line)) !== null) file.refused.push(text);
+      else file.skipped++;
+    }
+    return file;
   });
 }
 

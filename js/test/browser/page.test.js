@@ -78,8 +78,14 @@ async function open(contextOptions = {}) {
   return { context, page, outside, errors };
 }
 
+// Once the page has read what the text box holds (it reads once a frame).
+function settled(page) {
+  return page.waitForFunction(() => !document.body.dataset.pending);
+}
+
 // What the page shows for each line: the spoken lines, and every span of the table.
-function shown(page) {
+async function shown(page) {
+  await settled(page);
   return page.evaluate(() => ({
     spoken: [...document.querySelectorAll('#lines .line .spoken')].map((e) => e.textContent),
     written: [...document.querySelectorAll('#lines .line .written')].map((e) => e.textContent),
@@ -170,6 +176,7 @@ describe('the page', () => {
   test('a span shows its rule, variant and reading on hover', async () => {
     const { context, page } = await open();
     await page.fill('#text', '共25人，花了NT$1,200。');
+    await settled(page);
     const spans = tn.explain('共25人，花了NT$1,200。').spans;
     const marks = page.locator('#lines mark.span[data-side="written"]');
     assert.equal(await marks.count(), spans.length);
@@ -215,6 +222,7 @@ describe('the page', () => {
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
     const lines = ['共25人，花了NT$1,200。', '😀 in 3 days'];
     await page.fill('#text', lines.join('\n'));
+    await settled(page);
     await page.click('#copy');
     await page.waitForFunction(() => document.getElementById('copied').textContent !== '');
     const expected = lines.flatMap((l, k) => tn.explain(l).spans.map((s) => ({ line: k + 1, ...s })));
@@ -227,6 +235,7 @@ describe('the page', () => {
   test('fits a phone\'s width and shows a span on tap; screenshots', async (t) => {
     const { context, page } = await open({ viewport: { width: 375, height: 800 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
     await page.fill('#text', '我買了2個，花了12.5元。2024年1月13日投票，投票率71.86%。\n詳見https://www.example.com.tw/help?id=12。');
+    await settled(page);
     const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.ok(overflow <= 0, `the page is ${overflow} px wider than the phone`);
     await page.locator('#lines mark.span').first().tap();
@@ -238,6 +247,7 @@ describe('the page', () => {
 
     const desktop = await open({ viewport: { width: 1200, height: 900 } });
     await desktop.page.fill('#text', '我買了2個，花了12.5元。2024年1月13日投票，投票率71.86%。\n會議10:30開始，票價NT$1,200，全館85折。\nThe meeting has 12 people, 3 of them late. It costs $5.');
+    await settled(desktop.page);
     await desktop.page.locator('#lines mark.span').nth(2).hover();
     await desktop.page.screenshot({ path: join(artifacts, 'page.png'), fullPage: true });
     await desktop.context.close();
