@@ -78,6 +78,20 @@ def test_rules():
         tnrules.read(code, "1")
 
 
+def test_readers_of_our_own_beside_the_rules():
+    readers = tnrules.readers()
+    assert readers and ("TN_EN_DIGITS", "digits read one by one in English, everything else copied") in readers
+    assert not {code for code, _ in readers} & {code for code, _ in tnrules.rules()}
+    for code, description in readers:
+        assert re.fullmatch(r"TN_(EN|ZH)_[A-Z0-9_]+", code) and len(code) <= 31
+        assert isinstance(description, str) and description
+        tnrules.read(code, "1")
+    assert tnrules.read("TN_EN_DIGITS", "dial 911") == "dial nine one one "
+    assert tnrules.read("TN_EN_DIGITS", b"\xef\xbc\x91", variant=2) == "one "
+    with pytest.raises(tnrules.Error):
+        tnrules.read("TN_EN_DIGITZ", "1")
+
+
 def test_version_is_the_projects():
     assert tnrules.version() == tnrules.__version__
     assert re.fullmatch(r"\d+\.\d+\.\d+", tnrules.version())
@@ -215,3 +229,45 @@ def test_running_text_errors(call, offset):
 def test_an_unknown_language_is_a_value_error():
     with pytest.raises(ValueError, match="language"):
         tnrules.normalize("12", "french")
+
+
+def on_fresh_thread(f):
+    result = []
+    t = threading.Thread(target=lambda: result.append(f()))
+    t.start()
+    t.join()
+    return result[0]
+
+
+@pytest.mark.parametrize(
+    "wording, expected",
+    [
+        ("line", ["二零二四年四月六號(禮拜六)"] * 10),
+        ("fixed", ["二零二四年四月六日(星期六)"] * 10),
+        # The thread's generator, carried from line to line as read() carries it.
+        ("thread", on_fresh_thread(lambda: [tnrules.read("DTDYMD", "2024/4/6(六)") for _ in range(10)])),
+    ],
+)
+def test_wording(wording, expected):
+    line = "2024/4/6(六)"
+    got = on_fresh_thread(lambda: [tnrules.normalize(line, wording=wording) for _ in range(10)])
+    assert got == expected
+    spans = tnrules.tag(line, wording=wording)
+    assert on_fresh_thread(lambda: [tnrules.normalize(line, spans=spans, wording=wording) for _ in range(10)]) == expected
+
+
+def test_a_line_leaves_the_threads_generator_alone():
+    def reads(before):
+        before()
+        return [tnrules.read("MDWNDI", "12/25(三)") for _ in range(3)]
+
+    assert on_fresh_thread(lambda: reads(lambda: tnrules.normalize("2024/4/6(六)"))) == on_fresh_thread(
+        lambda: reads(lambda: None)
+    )
+
+
+def test_an_unknown_wording_is_a_value_error():
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.normalize("12", wording="random")
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.tag("12", wording="random")

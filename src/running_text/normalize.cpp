@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "../api/check.hpp"
 #include "running_text.hpp"
 #include "tnrules/tnrules.hpp"
 
@@ -15,13 +16,6 @@ namespace {
 
 using running_text::found_span;
 using running_text::info;
-
-void check_text(std::string_view text) {
-  if (std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-    throw error("text holds a NUL byte at byte offset " + std::to_string(nul), nul);
-  if (std::size_t bad = utf8_invalid_offset(text); bad != std::string_view::npos)
-    throw error("text is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
-}
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -55,6 +49,19 @@ void append_span(std::string_view text, std::size_t begin, std::size_t end, cons
   if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
 }
 
+// The generator a line's words come from while it is read.
+random_source words_of(const normalize_options& options) {
+  switch (options.words) {
+    case wording::fixed:
+      return random_source::fixed;
+    case wording::thread:
+      return random_source::thread;
+    case wording::line:
+      break;
+  }
+  return random_source::fresh;
+}
+
 // The spans of a line, kept for the thread's next line.
 struct found_scratch {
   std::vector<found_span> spans;
@@ -63,16 +70,17 @@ struct found_scratch {
 }  // namespace
 
 std::string normalize(std::string_view text, const normalize_options& options) {
-  check_text(text);
+  check_text("text", text);
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, spans);
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
-    const running_text::rule_choice& choice = f.english ? info(f.what).english : info(f.what).mandarin;
-    append_span(text, f.begin, f.end, running_text::rule_of(f.what, f.english), choice.variant, out);
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    append_span(text, f.begin, f.end, running_text::entry_of(choice.rule), choice.variant, out);
     pos = f.end;
   }
   out.append(text.substr(pos));
@@ -81,22 +89,27 @@ std::string normalize(std::string_view text, const normalize_options& options) {
 }
 
 std::vector<tagged_span> tag(std::string_view text, const normalize_options& options) {
-  check_text(text);
+  check_text("text", text);
   std::vector<found_span> spans;
   running_text::find_spans(text, options.lang, spans);
   std::vector<tagged_span> tags;
   tags.reserve(spans.size());
   for (const found_span& f : spans) {
-    const running_text::reading_info& ri = info(f.what);
-    const running_text::rule_choice& choice = f.english ? ri.english : ri.mandarin;
-    tags.push_back({f.begin, f.end - f.begin, ri.kind, choice.code, choice.variant});
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    tags.push_back(
+        {f.begin, f.end - f.begin, info(f.what).kind, running_text::code_of(choice.rule), choice.variant});
   }
   return tags;
 }
 
 std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
                       std::vector<std::string>* readings) {
-  check_text(text);
+  return normalize(text, spans, normalize_options{}, readings);
+}
+
+std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
+                      const normalize_options& options, std::vector<std::string>* readings) {
+  check_text("text", text);
   std::size_t pos = 0;
   for (const tagged_span& s : spans) {
     const std::string where = "span at byte offset " + std::to_string(s.offset);
@@ -110,6 +123,7 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
     pos = s.offset + s.length;
   }
   if (readings) readings->clear();
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   pos = 0;
@@ -136,7 +150,8 @@ size_t tnrules_normalize_capacity(size_t text_len) {
 
 ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int variant) {
   if (out != nullptr && capacity > 0) out[0] = '\0';
-  if (text == nullptr || out == nullptr || variant < TNRULES_TEXT_AUTO || variant > TNRULES_TEXT_ENGLISH)
+  if (text == nullptr || (out == nullptr && capacity > 0) || variant < TNRULES_TEXT_AUTO ||
+      variant > TNRULES_TEXT_ENGLISH)
     return TNRULES_ERR_ARGUMENT;
   try {
     const std::string_view t(text);
@@ -146,7 +161,8 @@ ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int va
                    : variant == TNRULES_TEXT_ENGLISH ? tnrules::language::english
                                                      : tnrules::language::automatic;
     const std::string spoken = tnrules::normalize(t, options);
-    if (spoken.size() >= capacity) return TNRULES_ERR_CAPACITY;
+    if (spoken.size() >= capacity)
+      return static_cast<ptrdiff_t>(spoken.size());  // the room needed, as snprintf
     std::memcpy(out, spoken.c_str(), spoken.size() + 1);
     return static_cast<ptrdiff_t>(spoken.size());
   } catch (...) {

@@ -43,6 +43,9 @@ TEST(RunningTextApi, BadTextIsReportedWithItsOffset) {
                            "2",
                            3),
                1},  // a NUL byte
+           // the first fault, a bad byte before a NUL or a NUL before a bad byte
+           row{std::string("\xFF\0", 2), 0},
+           row{std::string("1\0\xFF", 3), 1},
        }) {
     EXPECT_EQ(error_offset([&] { tnrules::normalize(r.text); }), r.offset);
     EXPECT_EQ(error_offset([&] { tnrules::tag(r.text); }), r.offset);
@@ -94,6 +97,23 @@ TEST(RunningTextApi, BadSpansAreReportedWithTheirOffsets) {
   EXPECT_EQ(tnrules::normalize(line, spans{{3, 4, "", "N2SWND", 1}}), "共兩千零二十個中");
 }
 
+// A telephone number written in groups is read group by group in English: a run of spaces
+// between two groups makes no empty span, so the spans tag() gives can be read back.
+TEST(RunningTextApi, SpansAreNeverEmpty) {
+  tnrules::normalize_options english;
+  english.lang = tnrules::language::english;
+  for (std::string line : {"(02)  0244445", "(02)   2345 6789", "+886  2  2345  6789",
+                           "call 0912  345  678 now", "(02) 2345-6789"}) {
+    const std::vector<tnrules::tagged_span> spans = tnrules::tag(line, english);
+    ASSERT_FALSE(spans.empty()) << line;
+    for (const tnrules::tagged_span& s : spans) {
+      EXPECT_GT(s.length, 0u) << line << " at " << s.offset;
+      EXPECT_EQ(line.substr(s.offset, s.length).find(' '), std::string::npos) << line;
+    }
+    EXPECT_EQ(tnrules::normalize(line, spans), tnrules::normalize(line, english)) << line;
+  }
+}
+
 TEST(RunningTextApi, ARuleThatFailsBecomesAnError) {
   // Checked text never reaches the fatal path; should a rule trip it anyway, the host gets an
   // error instead of an ended process (PTSFW counts the characters of its terms).
@@ -133,13 +153,12 @@ TEST(RunningTextApi, TheCFunctionNeverWritesPastItsCapacity) {
       EXPECT_EQ(n, static_cast<ptrdiff_t>(expected.size()));
       EXPECT_EQ(std::string(buf.data()), expected);
     } else {
-      EXPECT_EQ(n, TNRULES_ERR_CAPACITY) << cap;
+      EXPECT_EQ(n, static_cast<ptrdiff_t>(expected.size())) << cap;  // the room needed, as snprintf
       if (cap > 0) {
         EXPECT_EQ(buf[0], '\0');
       }
     }
-    for (std::size_t i = std::max<std::size_t>(cap, n >= 0 ? static_cast<std::size_t>(n) + 1 : 1);
-         i < buf.size(); ++i)
+    for (std::size_t i = cap > expected.size() ? expected.size() + 1 : cap; i < buf.size(); ++i)
       ASSERT_EQ(buf[i], guard) << "cap " << cap << " byte " << i;
   }
 }
@@ -150,6 +169,7 @@ TEST(RunningTextApi, TheCFunctionReportsBadArguments) {
   EXPECT_EQ(buf[0], '\0');
   EXPECT_EQ(tnrules_normalize(nullptr, buf, sizeof buf, 0), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("1", nullptr, 8, 0), TNRULES_ERR_ARGUMENT);
+  EXPECT_EQ(tnrules_normalize("1", nullptr, 0, 0), 3);  // 一: only the length
   EXPECT_EQ(tnrules_normalize("1", buf, sizeof buf, 3), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("1", buf, sizeof buf, -1), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("", buf, 1, 0), 0);

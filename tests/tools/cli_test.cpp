@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/process.hpp"
+#include "tnrules/rules.h"
 #include "tnrules/tnrules.hpp"
 
 #ifndef _WIN32
@@ -112,6 +113,9 @@ TEST(Cli, ReadsOneSpan) {
   r = run_cli({"--variant=-1", "NTISFW", ""});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "\n");
+  r = run_cli({"TN_EN_DIGITS", "911"});  // a reader of our own, as a rule
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "nine one one \n");
 }
 
 TEST(Cli, ArgumentsAreUtf8) {  // on Windows too, where they come from the wide command line
@@ -150,7 +154,16 @@ TEST(Cli, ListHelpVersion) {
   auto r = run_cli({"--list"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "0\tNTISFW\tdigits read one by one in Mandarin");
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 87);
+  // The 87 rules, then the readers of our own under a heading of their own.
+  const std::string heading = "\n\nReaders of our own (not in rule_table):\n";
+  const std::size_t readers_at = r.out.find(heading);
+  ASSERT_NE(readers_at, std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.begin() + static_cast<std::ptrdiff_t>(readers_at), '\n'), 86);
+  EXPECT_EQ(r.out.substr(r.out.rfind('\n', readers_at - 1) + 1, 2), "86");
+  const std::string readers = r.out.substr(readers_at + heading.size());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(readers.begin(), readers.end(), '\n')),
+            tnrules_reader_count());
+  EXPECT_NE(readers.find("0\tTN_EN_DIGITS\tdigits read one by one in English"), std::string::npos) << readers;
   r = run_cli({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("--batch"), std::string::npos);
@@ -192,10 +205,10 @@ TEST(Cli, BatchReportsBadLinesAndReadsTheRest) {
 TEST(Cli, BatchFindsTheRuleAgainWhenTheCodeChanges) {
   auto r = run_cli({"--batch"},
                    "NTISFW\t1\t1\nNTISF\t1\t1\nNTISFWW\t1\t1\nNTISFW\t2\t1\nDPTSFW\t1\t1.5\n"
-                   "NTISFW\t1\t1\n");
+                   "NTISFW\t1\t1\nTN_EN_DIGITS\t1\t911\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "一\n\n\n" + tnrules::read("NTISFW", "1", 2) + "\n" + tnrules::read("DPTSFW", "1.5") + "\n一\n");
+  EXPECT_EQ(r.out, "一\n\n\n" + tnrules::read("NTISFW", "1", 2) + "\n" + tnrules::read("DPTSFW", "1.5") +
+                       "\n一\nnine one one \n");
   EXPECT_NE(r.err.find("line 2: unknown rule code \"NTISF\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("line 3: unknown rule code \"NTISFWW\""), std::string::npos) << r.err;
 }
@@ -370,6 +383,7 @@ TEST(Cli, AnUnknownCodeNamesTheClosestCodes) {
            row{"n2swnd_fX",
                "; did you mean N2SWND_FT? (tnrules --list lists the rules)"},  // case and one changed
            row{"QQQQQQ", " (tnrules --list lists the rules)"},
+           row{"TN_EN_DIGIT", "; did you mean TN_EN_DIGITS? (tnrules --list lists the rules)"},  // ours
        }) {
     auto r = run_cli({c.code, "1"});
     EXPECT_EQ(r.status, 1) << c.code;
@@ -382,6 +396,69 @@ TEST(Cli, AnUnknownCodeNamesTheClosestCodes) {
   EXPECT_NE(r.err.find("tnrules: line 1: unknown rule code \"ntisfw\"; did you mean NTISFW?"),
             std::string::npos)
       << r.err;
+}
+
+namespace {
+
+// Lines of the batch corpus (which read as text too), bad lines of every sort, CRLF and blank
+// lines, a line longer than the command's chunks, and a last line without its newline: over a
+// megabyte, so that -j cuts it into several chunks.
+std::string mixed_lines() {
+  std::ifstream f(TNRULES_CORPUS, std::ios::binary);
+  const std::string corpus((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_GT(corpus.size(), 10000u);
+  std::string in;
+  for (int i = 0; i < 30; ++i) {
+    in += corpus;
+    in += "NTISFW\t1\t1\xFF\n\nNOSUCH\t1\t1\nDTDYMD\t1\t2024/4/6(六)\r\nonly one field\nMDWNDI\t9x\t1/2\n";
+    if (i == 12) in += "NTISFW\t1\t" + std::string(300000, '7') + "\n";
+  }
+  return in + "DTDYMD\t1\t2020/1/5~2020/1/7";
+}
+
+}  // namespace
+
+TEST(Cli, ManyThreadsWriteWhatOneWrites) {
+  const std::string in = mixed_lines();
+  const std::string path = ::testing::TempDir() + "tnrules_jobs.txt";
+  std::ofstream(path, std::ios::binary) << in;
+  for (const std::vector<std::string>& mode : std::vector<std::vector<std::string>>{
+           {"--batch"},
+           {"--batch", "--jsonl"},
+           {"--text"},
+           {"--text", "--wording", "thread"},
+           {"--text", "--wording", "fixed"},
+           {"--explain", "--wording", "thread"},
+       }) {
+    const process_result one = run_cli(mode, in);
+    EXPECT_EQ(one.status, 1) << mode[0];          // the bad lines
+    const bool jsonl = mode.back() == "--jsonl";  // errors in the output, not on standard error
+    EXPECT_NE((jsonl ? one.out : one.err).find(jsonl ? "{\"line\":2164,\"error\"" : "tnrules: line 2164: "),
+              std::string::npos);
+    for (const char* jobs : {"-j2", "-j3", "-j0"}) {
+      std::vector<std::string> args = mode;
+      args.insert(args.begin(), jobs);
+      const process_result many = run_cli(args, in);
+      EXPECT_EQ(many.status, one.status) << mode[0] << jobs;
+      EXPECT_TRUE(many.out == one.out) << mode[0] << " " << mode.back() << " " << jobs;
+      EXPECT_EQ(many.err, one.err) << mode[0] << jobs;
+    }
+    std::vector<std::string> from_file = mode;
+    from_file.insert(from_file.end(), {"-j", "4", path});  // the input in the largest chunks
+    const process_result file = run_cli(from_file, "");
+    EXPECT_TRUE(file.out == one.out) << mode[0] << " " << mode.back();
+    EXPECT_EQ(file.err, one.err);
+  }
+  std::remove(path.c_str());
+  EXPECT_EQ(run_cli({"--batch", "-j", "4"}, "").out, "");
+  EXPECT_EQ(run_cli({"--text", "--jobs=4"}, "1\n2").out, "一\n二\n");
+  EXPECT_EQ(run_cli({"--text", "-j", "4", "/no/such/file"}).status, 1);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"-j", "x", "--text"},
+                                                                                   {"-j", "--text"},
+                                                                                   {"-j-1", "--text"},
+                                                                                   {"-j", "4", "NTISFW", "1"},
+                                                                                   {"--list", "-j2"}})
+    EXPECT_EQ(run_cli(bad).status, 2) << bad[0] << bad[1];
 }
 
 #ifndef _WIN32
@@ -472,16 +549,23 @@ std::string terminal_stderr(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(Cli, EachBatchReadingIsWrittenBeforeTheNextLineIsRead) {
-  int devnull = open("/dev/null", O_WRONLY);
-  piped_batch b({"--batch"}, devnull);
-  close(devnull);
-  for (const char* d : {"1", "2", "3"}) {
-    b.send("NTISFW\t1\t" + std::string(d) + "\n");
-    EXPECT_EQ(b.receive(1), tnrules::read("NTISFW", d) + "\n");  // while standard input is still open
+  for (const char* jobs : {"-j1", "-j4"}) {
+    int devnull = open("/dev/null", O_WRONLY);
+    piped_batch b({jobs, "--batch"}, devnull);
+    close(devnull);
+    for (const char* d : {"1", "2", "3"}) {
+      b.send("NTISFW\t1\t" + std::string(d) + "\n");
+      EXPECT_EQ(b.receive(1), tnrules::read("NTISFW", d) + "\n")
+          << jobs;  // while standard input is still open
+    }
+    b.send("NOSUCH\t1\t1\n");
+    EXPECT_EQ(b.receive(1), "\n");
+    // A line in two pieces, and two lines at once.
+    b.send("NTISFW\t1\t4");
+    b.send("5\nNTISFW\t1\t6\n");
+    EXPECT_EQ(b.receive(2), "四五\n六\n") << jobs;
+    EXPECT_EQ(b.finish(), 1);
   }
-  b.send("NOSUCH\t1\t1\n");
-  EXPECT_EQ(b.receive(1), "\n");
-  EXPECT_EQ(b.finish(), 1);
 }
 
 TEST(Cli, ALongBatchShowsProgressOnATerminal) {
@@ -489,13 +573,16 @@ TEST(Cli, ALongBatchShowsProgressOnATerminal) {
   EXPECT_NE(err.find("\rtnrules: 600 lines, "), std::string::npos) << err;
   EXPECT_NE(err.find(" lines/s"), std::string::npos) << err;
   EXPECT_EQ(err.back(), '\r') << "the progress line is cleared at the end";
+  err = terminal_stderr({"--batch", "-j", "3"});
+  EXPECT_NE(err.find("\rtnrules: 600 lines, "), std::string::npos) << err;
+  EXPECT_EQ(err.back(), '\r') << "the progress line is cleared at the end";
   EXPECT_EQ(terminal_stderr({"--batch", "--quiet"}), "");
   EXPECT_EQ(terminal_stderr({"-q", "--jsonl"}), "");
 }
 
 TEST(Cli, OutputThatCannotBeWrittenIsAnError) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  for (const char* args : {" --list", " NTISFW 1", " --batch"}) {
+  for (const char* args : {" --list", " NTISFW 1", " --batch", " --batch -j 4"}) {
     std::string cmd =
         "printf 'NTISFW\\t1\\t1\\n' | " + std::string(TNRULES_CLI) + args + " >/dev/full 2>/dev/null";
     int status = std::system(cmd.c_str());
