@@ -28,8 +28,8 @@ Every .cpp, .hpp and .def file under src/running_text/ is read; nothing else is 
 
 Each of --jobs workers (default 6) keeps a copy of the source tree and its own build under
 build/mutate/wN (kept between runs, so later runs rebuild incrementally). A mutant is written into
-a worker's copy, the targets (--targets: the front-end test program tests/tnrules_text_tests and
-the command) are rebuilt with --build-jobs (default 1), and the tests run: the GoogleTest program
+a worker's copy, the targets (--targets: the front-end test program tests/tnrules_text_tests, the
+command and the text golden's program) are rebuilt with --build-jobs (default 1), and the tests run: the GoogleTest program
 (--gtest-binary, --gtest-filter) and the CTest tests matching --ctest-regex (a text golden, when
 one exists), or --test-cmd instead. A mutant is killed (a test failed), timeout (the tests hung:
 counted as killed), survived, or not viable (it does not build). A survivor is run over the
@@ -67,6 +67,8 @@ FRONT_END = "src/running_text"
 EXTENSIONS = (".cpp", ".hpp", ".def")
 OPERATORS = ("cmp", "int", "andor", "not", "elem", "char", "test")
 MODES = (("auto", []), ("v1", ["-v", "1"]), ("v2", ["-v", "2"]))
+# What a mutant rebuilds: the front end's test program, the command, and the text golden's program.
+DEFAULT_TARGETS = ("tnrules_text_tests", "tnrules_cli", "tnrules_text_golden")
 
 # ---------------------------------------------------------------------------------------------
 # Tokens
@@ -233,7 +235,8 @@ class FileSites:
             self.lists()
         if "char" in ops:
             self.char_lists()
-        if "test" in ops:
+        if "test" in ops or "elem" in ops:
+            self.ops = ops
             self.tests()
         return self.mutants
 
@@ -484,14 +487,15 @@ class FileSites:
         out.append((start, b))
         return out
 
-    def _drop_operand(self, operands, k, op_text):
+    def _drop_operand(self, operands, k, op_text, what="test against a constant dropped"):
         a, b = operands[k]
         if k == 0:
             edit = (self.toks[a].start, self.toks[operands[1][0]].start, "")
         else:
             edit = (self.toks[operands[k - 1][1] - 1].end, self.toks[b - 1].end, "")
         text = " ".join(self.src[self.toks[a].start:self.toks[b - 1].end].split())
-        self.add("test", self.toks[a].start, f"test against a constant dropped from its {op_text} chain: {text}", [edit])
+        op = "elem" if op_text == "|" else "test"
+        self.add(op, self.toks[a].start, f"{what} from its {op_text} chain: {text}", [edit])
 
     def tests(self) -> None:
         def walk(lo: int, hi: int) -> None:
@@ -511,6 +515,15 @@ class FileSites:
                 i += 1
 
         def segment(a: int, b: int) -> None:
+            # Flags joined by | (a class's start characters, digit | letter): one dropped.
+            if "elem" in self.ops:
+                flags = self._split(a, b, "|")
+                if len(flags) > 1 and all(y > x and all(t.kind == "ident" or t.text == "::" for t in self.toks[x:y])
+                                          for x, y in flags):
+                    for k in range(len(flags)):
+                        self._drop_operand(flags, k, "|", "flag dropped")
+            if "test" not in self.ops:
+                return
             ors = self._split(a, b, "||")
             if len(ors) > 1:
                 for k, (x, y) in enumerate(ors):
@@ -765,8 +778,16 @@ class Worker:
         if rc != 0:
             raise SystemExit(f"[w{self.index}] cmake failed:\n{(out + err).decode(errors='replace')[-4000:]}")
 
+    def choose_targets(self) -> None:
+        if self.args.targets:
+            self.targets = self.args.targets
+            return
+        rc, out, _, _ = RUNNER.run(["cmake", "--build", str(self.build), "--target", "help"])
+        known = set(re.findall(r"^(?:\.\.\. )?([\w.-]+)(?::| |$)", out.decode(errors="replace"), re.M))
+        self.targets = [t for t in DEFAULT_TARGETS if t in known] or list(DEFAULT_TARGETS[:2])
+
     def make(self, timeout):
-        cmd = ["cmake", "--build", str(self.build), "-j", str(self.args.build_jobs), "--target", *self.args.targets]
+        cmd = ["cmake", "--build", str(self.build), "-j", str(self.args.build_jobs), "--target", *self.targets]
         rc, out, err, timed_out = RUNNER.run(cmd, timeout=timeout)
         return rc == 0 and not timed_out, (out + err).decode(errors="replace"), timed_out
 
@@ -824,9 +845,10 @@ def build_corpus(args) -> tuple[Path, list[bytes]]:
             sources.append(f"cmd:{bench} --dump")
         else:
             print(f"note: {bench} not found (build the bench): its lines are not in the corpus", flush=True)
-        for d in ("tests/golden/text", "fuzz/corpus_normalize"):
-            if (root / d).is_dir():
-                sources.append(str(root / d))
+        if (root / "tests/golden/text").is_dir():
+            sources += [str(f) for f in sorted((root / "tests/golden/text").glob("*.txt"))]
+        if (root / "fuzz/corpus_normalize").is_dir():
+            sources.append(str(root / "fuzz/corpus_normalize"))
     for s in sources:
         if s.startswith("cmd:"):
             rc, out, err, _ = RUNNER.run(s[4:], shell=True, timeout=600)
@@ -840,6 +862,9 @@ def build_corpus(args) -> tuple[Path, list[bytes]]:
             data = f.read_bytes()
             if "corpus_normalize" in f.parts:
                 data = data[1:]  # the fuzzer's first byte picks the language
+            if f.suffix == ".txt" and "golden" in f.parts:
+                lines += golden_lines(data)
+                continue
             lines += data.split(b"\n")
     seen, kept = set(), []
     for line in lines:
@@ -850,6 +875,21 @@ def build_corpus(args) -> tuple[Path, list[bytes]]:
     path = args.workdir / "corpus.txt"
     path.write_bytes(b"\n".join(kept) + b"\n")
     return path, kept
+
+
+def golden_lines(data: bytes) -> list[bytes]:
+    """The lines of a text golden's input file: # starts a comment, and after `# escapes` \\xHH
+    is a byte and \\\\ a backslash (tests/golden/text_golden.cpp)."""
+    lines = [l[:-1] if l.endswith(b"\r") else l for l in data.split(b"\n")]
+    escapes = any(l.strip() == b"# escapes" for l in lines)
+    out = []
+    for l in lines:
+        if l.startswith(b"#"):
+            continue
+        if escapes:
+            l = re.sub(rb"\\\\|\\x([0-9a-fA-F]{2})", lambda m: bytes([int(m.group(1), 16)]) if m.group(1) else b"\\", l)
+        out.append(l)
+    return out
 
 
 def records(out: bytes) -> list[bytes]:
@@ -1098,7 +1138,8 @@ def run(args) -> int:
         try:
             w.sync()
             w.configure()
-            w.log("building the unmutated tree")
+            w.choose_targets()
+            w.log("building the unmutated tree: " + " ".join(w.targets))
             ok, out, _ = w.make(None)
             if not ok:
                 errors.append(f"[w{w.index}] the unmutated tree does not build:\n{out[-3000:]}")
@@ -1206,6 +1247,7 @@ bool f(unsigned a, unsigned b) { return static_cast<int>(a) < 5 && !g(b) || a >=
 bool m(char32_t c) { return contains(marks, c) || std::strchr("+-", static_cast<int>(c)) != nullptr; }
 const char* words = "not 7 a list";  /* 9 == 9 */
 struct s { int x; };
+ROW(url, 10, digit | letter | currency, "an example 5");
 """
 
 
@@ -1236,6 +1278,9 @@ def self_test(root: Path) -> int:
     expect(SNIPPET.replace("5 && !g", "5 || !g") in texts, "&& not swapped")
     expect(len(texts) == len(found), "two mutants give the same text")
     expect(not any(m.line == 7 and m.op == "test" for m in found), "a test on no constant dropped")
+    expect(SNIPPET.replace("digit | letter | currency", "digit | currency") in texts
+           and SNIPPET.replace("digit | letter | currency", "letter | currency") in texts, "a flag kept")
+    expect(not any(m.line == 11 and m.op not in ("int+1", "int-1", "elem") for m in found), "a macro row's string")
     # The folder itself: every mutant changes its file, and the named ones apply.
     real = generate(root)
     expect(len(real) > 0, "no mutants in " + FRONT_END)
@@ -1283,8 +1328,9 @@ def main(argv=None) -> int:
     ap.add_argument("--build-jobs", type=int, default=1, help="each worker's build parallelism (default 1)")
     ap.add_argument("--build-type", default="Release", help="the workers' CMAKE_BUILD_TYPE (default Release)")
     ap.add_argument("--cmake-arg", action="append", default=[], help="another argument for the workers' cmake")
-    ap.add_argument("--targets", nargs="+", default=["tnrules_text_tests", "tnrules_cli"],
-                    help="what a mutant rebuilds (default: tnrules_text_tests tnrules_cli)")
+    ap.add_argument("--targets", nargs="+",
+                    help="what a mutant rebuilds (default: tnrules_text_tests tnrules_cli tnrules_text_golden, "
+                    "those the build has)")
     ap.add_argument("--gtest-binary", default="tests/tnrules_text_tests",
                     help="the test program, in the build (default tests/tnrules_text_tests)")
     ap.add_argument("--gtest-filter", default="*",
