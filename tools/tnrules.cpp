@@ -255,12 +255,13 @@ class output_buffer {
     size_ += s.size();
   }
   void flush() {
-    for (std::size_t at = 0; at < size_ && error_ == 0;) {
-      long n = write_some(1, data_.get() + at, size_ - at);
-      if (n < 0) error_ = errno;
-      at += n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
+    write_all(data_.get(), size_);
     size_ = 0;
+  }
+  // What the buffer holds, then `s`, written out without a copy.
+  void write_through(std::string_view s) {
+    flush();
+    write_all(s.data(), s.size());
   }
   int error() const { return error_; }
 
@@ -268,6 +269,7 @@ class output_buffer {
   std::size_t size() const { return size_; }
   std::size_t capacity() const { return capacity_; }
   void clear() { size_ = 0; }
+  void truncate(std::size_t n) { size_ = std::min(size_, n); }
   void swap(output_buffer& other) {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
@@ -275,6 +277,13 @@ class output_buffer {
   }
 
  private:
+  void write_all(const char* p, std::size_t size) {
+    for (std::size_t at = 0; at < size && error_ == 0;) {
+      long n = write_some(1, p + at, size - at);
+      if (n < 0) error_ = errno;
+      at += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+  }
   void grow(std::size_t capacity) {
     std::unique_ptr<char[]> bigger(new char[capacity]());
     if (size_ != 0) std::memcpy(bigger.get(), data_.get(), size_);
@@ -577,7 +586,8 @@ class line_pool {
     std::uint64_t seq = 0;
     std::size_t first_line = 0;  // the number of its first line
     std::size_t lines = 0;
-    std::string text;  // whole lines, each with its newline but perhaps the input's last
+    output_buffer text{
+        true};  // whole lines, each with its newline but perhaps the input's last (a growing buffer)
     output_buffer out{true};
     std::vector<std::pair<std::size_t, std::string>> errors;  // (line in the chunk, message), in order
     bool failed = false;
@@ -592,7 +602,7 @@ class line_pool {
   // Hands each line of `c` to `f(line, index)`.
   template <typename F>
   static void for_each(const chunk& c, F f) {
-    std::string_view t = c.text;
+    std::string_view t = c.text.view();
     std::size_t i = 0;
     for (std::size_t start = 0; start < t.size(); ++i) {
       std::size_t nl = t.find('\n', start);
@@ -723,14 +733,14 @@ class line_pool {
         progress.clear();
         std::fputs(e.second.c_str(), stderr);
       }
-      output().append(c->out.view());
-      output().flush();
+      output().write_through(c->out.view());
       progress.update(c->first_line - 1 + c->lines);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         std::unique_ptr<chunk> spent = std::move(in_flight_.front());
         in_flight_.pop_front();
         if (spent->out.capacity() > 16 * chunk_bytes) spent->out = output_buffer(true);  // a very long line's
+        if (spent->text.capacity() > 16 * chunk_bytes) spent->text = output_buffer(true);
         free_.push_back(std::move(spent));
       }
       room_.notify_all();
@@ -759,16 +769,16 @@ class line_pool {
         }
       }
       if (!c) c = std::make_unique<chunk>();
-      c->text.swap(rest);
+      c->text.clear();
+      c->text.append(rest);
       rest.clear();
       // Reads until the chunk holds a whole line; what one read brings is handed out at once, so
       // that a host feeding lines through a pipe gets each reading before the command waits.
       std::size_t last_newline = std::string::npos;
       while (last_newline == std::string::npos) {
         const std::size_t had = c->text.size();
-        c->text.resize(had + chunk_bytes);
-        const long n = read_some(fd, c->text.data() + had, chunk_bytes);
-        c->text.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        const long n = read_some(fd, c->text.room(chunk_bytes), chunk_bytes);
+        if (n > 0) c->text.commit(static_cast<std::size_t>(n));
         if (n <= 0) {
           if (n < 0) {
             failed = true;
@@ -778,16 +788,16 @@ class line_pool {
           break;
         }
         // Only the bytes just read: `rest` holds no newline.
-        last_newline = std::string_view(c->text).substr(had).rfind('\n');
+        last_newline = c->text.view().substr(had).rfind('\n');
         if (last_newline != std::string::npos) last_newline += had;
       }
       if (last_newline != std::string::npos) {
-        rest.assign(c->text, last_newline + 1);
-        c->text.resize(last_newline + 1);
+        rest.assign(c->text.view().substr(last_newline + 1));
+        c->text.truncate(last_newline + 1);
       }
-      if (c->text.empty()) break;
+      if (c->text.size() == 0) break;
       c->first_line = lines + 1;
-      c->lines = line_count(c->text);
+      c->lines = line_count(c->text.view());
       lines += c->lines;
       {
         std::lock_guard<std::mutex> lock(mutex_);
