@@ -3,12 +3,13 @@
 each round, and each run's peak resident memory.
 
 The corpus is the text benchmark's lines (`bench/tnrules_bench_text --dump`, 4.19 MB) repeated to
-the size asked for, written once to a file in /tmp (not kept in the tree). Every round runs each
+the size asked for, written once to a file in /tmp (not kept in the tree); with --batch, the
+batch corpus (bench/corpus.tsv) repeated, read by `tnrules --batch`. Every round runs each
 -j once, in an order that alternates from round to round, and a ratio is taken within a round;
 a figure is the median over the rounds. With --check, each -j's output is hashed first and must
 equal -j 1's.
 
-  bench/jobs.py BUILD [--mb 1024] [--jobs 1,8,0] [--rounds 3] [--wording line] [--check]
+  bench/jobs.py BUILD [--mb 1024] [--jobs 1,8,0] [--rounds 3] [--wording line | --batch] [--check]
 
 Needs GNU time (Debian: time) for the memory figure.
 
@@ -26,12 +27,15 @@ import sys
 import time
 
 
-def corpus(build, mb):
-    path = f'/tmp/tnrules-text-{mb}MB.txt'
+def corpus(build, mb, batch):
+    path = f'/tmp/tnrules-{"batch" if batch else "text"}-{mb}MB.txt'
     if os.path.exists(path) and os.path.getsize(path) >= mb << 20:
         return path
-    lines = subprocess.run([os.path.join(build, 'bench', 'tnrules_bench_text'), '--dump'], check=True,
-                           stdout=subprocess.PIPE).stdout
+    if batch:
+        lines = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'corpus.tsv'), 'rb').read()
+    else:
+        lines = subprocess.run([os.path.join(build, 'bench', 'tnrules_bench_text'), '--dump'], check=True,
+                               stdout=subprocess.PIPE).stdout
     with open(path + '.part', 'wb') as f:
         written = 0
         while written < mb << 20:
@@ -42,7 +46,8 @@ def corpus(build, mb):
 
 
 def command(build, jobs, wording, path):
-    return [os.path.join(build, 'tnrules'), '--quiet', '-j', str(jobs), '--wording', wording, '--text', path]
+    mode = ['--batch'] if wording is None else ['--wording', wording, '--text']
+    return [os.path.join(build, 'tnrules'), '--quiet', '-j', str(jobs)] + mode + [path]
 
 
 def timed(cmd):
@@ -78,10 +83,13 @@ def main():
     ap.add_argument('--jobs', default='1,8,0', help='the -j values, the first the baseline (default 1,8,0)')
     ap.add_argument('--rounds', type=int, default=3)
     ap.add_argument('--wording', default='line', choices=['line', 'fixed', 'thread'])
+    ap.add_argument('--batch', action='store_true', help='tnrules --batch on the batch corpus instead')
     ap.add_argument('--check', action='store_true', help="first check that every -j writes what the first does")
     a = ap.parse_args()
     jobs = [int(j) for j in a.jobs.split(',')]
-    path = corpus(a.build, a.mb)
+    path = corpus(a.build, a.mb, a.batch)
+    if a.batch:
+        a.wording = None
     size = os.path.getsize(path)
     print(f'corpus: {path}, {size / 1e6:.0f} MB; {os.cpu_count()} CPUs, load {open("/proc/loadavg").read().split()[0]}')
     if a.check:

@@ -266,6 +266,7 @@ class output_buffer {
   int error() const { return error_; }
 
   std::string_view view() const { return {data_.get(), size_}; }
+  char* data() { return data_.get(); }
   std::size_t size() const { return size_; }
   std::size_t capacity() const { return capacity_; }
   void clear() { size_ = 0; }
@@ -552,9 +553,11 @@ int read_lines_here(int fd, const options& o, Reader reader) {
 // as many draws on a span whatever it draws (tests/core/random_test.cpp), so a worker reads its
 // chunk with the fixed words first, counting each line's draws; once the chunks before it have
 // counted theirs, the generator's state at its first line is state 1 moved on by all those draws
-// (random_jump), and the worker reads the lines that drew again from there. The writer keeps its
-// own tally of the draws and reads a chunk that disagrees with it again itself, in order, so the
-// output is that of one thread in any case.
+// (random_jump), and the worker reads the lines that drew again from there, each into its place
+// (the words of a pair are as long as each other). A line that then draws otherwise, or reads
+// to another length or error, marks the chunk; the writer keeps its own tally of the draws and
+// reads a marked chunk, or one whose count disagrees with its tally, again itself, in order, so
+// the output is that of one thread in any case.
 template <typename MakeReader>
 class line_pool {
  public:
@@ -582,6 +585,14 @@ class line_pool {
   }
 
  private:
+  // A line that drew: where it and its output lie in its chunk, its draws, and its error if any
+  // (an index into the chunk's errors, or npos).
+  struct drawn_line {
+    std::size_t index, text_at, text_size, out_at, out_size;
+    std::uint64_t draws;
+    std::size_t error;
+  };
+
   struct chunk {
     std::uint64_t seq = 0;
     std::size_t first_line = 0;  // the number of its first line
@@ -593,10 +604,9 @@ class line_pool {
     bool failed = false;
     bool done = false;
     // With a carried generator:
-    std::vector<std::size_t> ends;       // where each line's output ends in `out`
-    std::vector<std::uint64_t> draws;    // each line's draws
+    std::vector<drawn_line> drawn;       // the lines that drew, in order
     std::uint64_t start = 0, total = 0;  // the draws before the chunk, as the worker took them; its own
-    bool exact = true;                   // read again, every line drew as often as it did at first
+    bool exact = true;                   // read again, every line drew and read as it did at first
   };
 
   // Hands each line of `c` to `f(line, index)`.
@@ -612,56 +622,53 @@ class line_pool {
     }
   }
 
-  // Reads every line of `c` into `c.out`, counting each line's draws when `counting`.
+  // Reads every line of `c` into `c.out`; when `counting`, notes the lines that drew and adds up
+  // the draws.
   template <typename Reader>
   void read_chunk(chunk& c, Reader& reader, bool counting) {
     tnrules::thread_random& generator = tnrules::this_thread_random();
     c.out.clear();
     c.errors.clear();
-    c.ends.clear();
-    c.draws.clear();
+    c.drawn.clear();
+    c.total = 0;
     c.failed = false;
     std::string error;
+    const char* text = c.text.view().data();
     for_each(c, [&](std::string_view line, std::size_t i) {
       const std::uint64_t before = generator.draws;
+      const std::size_t out_at = c.out.size();
       if (!reader(line, c.first_line + i, c.out, error)) c.failed = true;
-      if (!error.empty()) c.errors.emplace_back(i, std::move(error));
+      const bool erred = !error.empty();
+      if (erred) c.errors.emplace_back(i, std::move(error));
       error.clear();
-      if (counting) {
-        c.ends.push_back(c.out.size());
-        c.draws.push_back(generator.draws - before);
+      if (const std::uint64_t draws = generator.draws - before; counting && draws != 0) {
+        c.drawn.push_back({i, static_cast<std::size_t>(line.data() - text), line.size(), out_at,
+                           c.out.size() - out_at, draws, erred ? c.errors.size() - 1 : std::string::npos});
+        c.total += draws;
       }
     });
   }
 
-  // The lines of `c` that drew, read again with the generator at `c.start` draws from state 1;
-  // the others keep their output.
+  // The lines of `c` that drew, read again with the generator at `c.start` draws from state 1,
+  // each over its first reading.
   template <typename Reader>
   void read_drawing_lines(chunk& c, Reader& reader, output_buffer& again) {
     tnrules::thread_random& generator = tnrules::this_thread_random();
     generator.fixed = false;
     generator.state = tnrules::random_jump(1, c.start);
-    again.clear();
-    std::vector<std::pair<std::size_t, std::string>> errors;
-    std::size_t next_error = 0;
     std::string error;
-    for_each(c, [&](std::string_view line, std::size_t i) {
-      const std::size_t from = i == 0 ? 0 : c.ends[i - 1];
-      const bool had_error = next_error < c.errors.size() && c.errors[next_error].first == i;
-      if (c.draws[i] == 0) {
-        again.append(c.out.view().substr(from, c.ends[i] - from));
-        if (had_error) errors.push_back(std::move(c.errors[next_error]));
-      } else {
-        const std::uint64_t before = generator.draws;
-        reader(line, c.first_line + i, again, error);
-        if (!error.empty()) errors.emplace_back(i, std::move(error));
-        error.clear();
-        if (generator.draws - before != c.draws[i]) c.exact = false;
+    for (const drawn_line& d : c.drawn) {
+      again.clear();
+      error.clear();
+      const std::uint64_t before = generator.draws;
+      reader(c.text.view().substr(d.text_at, d.text_size), c.first_line + d.index, again, error);
+      const std::string_view first_error = d.error == std::string::npos ? "" : c.errors[d.error].second;
+      if (generator.draws - before != d.draws || again.size() != d.out_size || error != first_error) {
+        c.exact = false;  // the writer reads the chunk again
+        return;
       }
-      next_error += had_error;
-    });
-    c.out.swap(again);
-    c.errors = std::move(errors);
+      std::memcpy(c.out.data() + d.out_at, again.view().data(), d.out_size);
+    }
   }
 
   void work() {
@@ -679,8 +686,6 @@ class line_pool {
       if (carried_) tnrules::this_thread_random().fixed = true;
       read_chunk(*c, reader, carried_);
       if (carried_) {
-        c->total = 0;
-        for (std::uint64_t d : c->draws) c->total += d;
         c->exact = true;
         {
           // The chunks before this one have counted their draws: take the sum and pass it on.
