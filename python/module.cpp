@@ -117,9 +117,9 @@ py::list tag_text(py::handle text, const std::string& language, const std::strin
   return list;
 }
 
-py::list rule_list() {
+py::list info_list(const tnrules::rule_list& rules) {
   py::list list;
-  for (const tnrules::rule_info& r : tnrules::rules()) list.append(py::make_tuple(r.code, r.description));
+  for (const tnrules::rule_info& r : rules) list.append(py::make_tuple(r.code, r.description));
   return list;
 }
 
@@ -149,11 +149,17 @@ PYBIND11_MODULE(_tnrules, m) {
 
   m.def("read", &read_span, py::arg("code"), py::arg("span"), py::arg("variant") = 1,
         "read(code, span, variant=1) -> str\n\n"
-        "The reading of `span` (str or bytes) by the rule named `code`. Raises tnrules.Error for an "
-        "unknown code or a bad span. Other threads run while the rule does; the date rules that vary "
-        "their wording draw from a generator of the calling thread's own, which starts afresh on every "
-        "new thread.");
-  m.def("rules", &rule_list, "rules() -> list of (code, description), in table order");
+        "The reading of `span` (str or bytes) by the rule or reader of our own named `code`. Raises "
+        "tnrules.Error for an unknown code or a bad span. Other threads run while the rule does; the "
+        "date rules that vary their wording draw from a generator of the calling thread's own, which "
+        "starts afresh on every new thread.");
+  m.def(
+      "rules", [] { return info_list(tnrules::rules()); },
+      "rules() -> list of (code, description): the 87 rules, in table order");
+  m.def(
+      "readers", [] { return info_list(tnrules::readers()); },
+      "readers() -> list of (code, description): the readers of our own (TN_EN_..., TN_ZH_...), in "
+      "the order of their table; read() takes their codes as it takes the rules'");
   m.def("version", &tnrules::version, "version() -> the library's version, 'MAJOR.MINOR.PATCH'");
   m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
         py::arg("spans") = py::none(), py::arg("wording") = "line",

@@ -12,10 +12,11 @@
 read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
 lists the spans it would read (byte offsets in the text's UTF-8 form) so that a host can inspect
-or change the choice and pass them back as normalize(text, spans=...); rules() lists the rules as
-(code, description) pairs; version() gives the library's version. A bad code or span raises
-tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input in the span's UTF-8
-form. Threads read in parallel: the GIL is released while a rule runs.
+or change the choice and pass them back as normalize(text, spans=...); rules() lists the 87 rules
+as (code, description) pairs, and readers() the readers of our own beside them (codes TN_EN_...
+and TN_ZH_..., which read() takes like the rules'); version() gives the library's version. A bad
+code or span raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
+in the span's UTF-8 form. Threads read in parallel: the GIL is released while a rule runs.
 
 normalize(..., wording='line') and tag(..., wording='line') take where the date words (日 or 號,
 星期 or 禮拜) come from: 'line' (a generator started afresh for each line, so that a line reads the
@@ -25,7 +26,7 @@ read() draws from).
 
 from collections import namedtuple
 
-from ._tnrules import Error, _tag, normalize, read, rules, version
+from ._tnrules import Error, _tag, normalize, read, readers, rules, version
 
 Span = namedtuple("Span", "offset length text kind code variant")
 Span.__doc__ = """A span of a line and the rule chosen for it: `offset` and `length` in bytes of the
@@ -42,4 +43,4 @@ def tag(text, language="auto", wording="line"):
 
 
 __version__ = version()
-__all__ = ["Error", "Span", "normalize", "read", "rules", "tag", "version"]
+__all__ = ["Error", "Span", "normalize", "read", "readers", "rules", "tag", "version"]
