@@ -105,13 +105,16 @@ def main():
         for j in order:
             runs[j].append(timed(command(a.build, j, a.wording, path)))
     base = jobs[0]
-    print(f'{"":8} {"wall s":>8} {"MB/s":>8} {"CPU s":>8} {"speed-up":>9} {"peak MB":>8}   (median of {a.rounds} rounds)')
+    print(f'{"":8} {"wall s":>8} {"MB/s":>8} {"CPU s":>8} {"speed-up":>9} {"(range)":>12} {"peak MB":>8}'
+          f'   (medians of {a.rounds} rounds; peak: the highest)')
     for j in jobs:
         wall = statistics.median(w for w, _, _ in runs[j])
         cpu = statistics.median(c for _, c, _ in runs[j])
-        ratio = statistics.median(b[0] / w[0] for b, w in zip(runs[base], runs[j]))
+        ratios = [b[0] / w[0] for b, w in zip(runs[base], runs[j])]
+        spread = f'{min(ratios):.2f}-{max(ratios):.2f}'
         peak = max(m for _, _, m in runs[j])
-        print(f'-j {j:<5} {wall:8.2f} {size / 1e6 / wall:8.1f} {cpu:8.2f} {ratio:8.2f}x {peak:8.1f}')
+        print(f'-j {j:<5} {wall:8.2f} {size / 1e6 / wall:8.1f} {cpu:8.2f} {statistics.median(ratios):8.2f}x '
+              f'{spread:>12} {peak:8.1f}')
 
 
 if __name__ == '__main__':

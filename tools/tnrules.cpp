@@ -560,11 +560,11 @@ int read_lines_here(int fd, const options& o, Reader reader) {
 // as many draws on a span whatever it draws (tests/core/random_test.cpp), so a worker reads its
 // chunk with the fixed words first, counting each line's draws; once the chunks before it have
 // counted theirs, the generator's state at its first line is state 1 moved on by all those draws
-// (random_jump), and the worker reads the lines that drew again from there, each into its place
-// (the words of a pair are as long as each other). A line that then draws otherwise, or reads
-// to another length or error, marks the chunk; the writer keeps its own tally of the draws and
-// reads a marked chunk, or one whose count disagrees with its tally, again itself, in order, so
-// the output is that of one thread in any case.
+// (random_jump), and a worker (whichever is free: none waits for another's chunk) reads the lines
+// that drew again from there, each into its place (the words of a pair are as long as each other). A line
+// that then draws otherwise, or reads to another length or error, marks the chunk; the writer keeps its own
+// tally of the draws and reads a marked chunk, or one whose count disagrees with its tally, again itself, in
+// order, so the output is that of one thread in any case.
 template <typename MakeReader>
 class line_pool {
  public:
@@ -609,6 +609,7 @@ class line_pool {
     output_buffer out{true};
     std::vector<std::pair<std::size_t, std::string>> errors;  // (line in the chunk, message), in order
     bool failed = false;
+    bool counted = false;  // read once, its draws counted
     bool done = false;
     // With a carried generator:
     std::vector<drawn_line> drawn;       // the lines that drew, in order
@@ -678,40 +679,83 @@ class line_pool {
     }
   }
 
+  // Takes chunks to read, or read and waiting for their lines that drew to be read again, the
+  // latter first; no worker waits for another's chunk.
   void work() {
     auto reader = make_reader_();
     output_buffer again(true);
     for (;;) {
       chunk* c = nullptr;
+      bool again_only = false;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        work_ready_.wait(lock, [&] { return !to_read_.empty() || input_done_; });
-        if (to_read_.empty()) return;
-        c = to_read_.front();
-        to_read_.pop_front();
-      }
-      if (carried_) tnrules::this_thread_random().fixed = true;
-      read_chunk(*c, reader, carried_);
-      if (carried_) {
-        c->exact = true;
-        {
-          // The chunks before this one have counted their draws: take the sum and pass it on.
-          std::unique_lock<std::mutex> lock(mutex_);
-          start_known_.wait(lock, [&] { return start_seq_ == c->seq; });
-          c->start = start_draws_;
-          start_draws_ += c->total;
-          ++start_seq_;
+        work_ready_.wait(lock, [&] { return !to_read_again_.empty() || !to_read_.empty() || all_read(); });
+        if (!to_read_again_.empty()) {
+          c = to_read_again_.front();
+          to_read_again_.pop_front();
+          again_only = true;
+        } else if (!to_read_.empty()) {
+          c = to_read_.front();
+          to_read_.pop_front();
+        } else {
+          return;
         }
-        start_known_.notify_all();
-        if (c->total != 0) read_drawing_lines(*c, reader, again);
-        tnrules::this_thread_random().fixed = false;
       }
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        c->done = true;
+      if (again_only) {
+        read_drawing_lines(*c, reader, again);
+        finish(*c);
+        continue;
       }
-      chunk_done_.notify_all();
+      tnrules::this_thread_random().fixed = carried_;  // counting: no state to be wrong
+      read_chunk(*c, reader, carried_);
+      tnrules::this_thread_random().fixed = false;
+      if (!carried_) {
+        finish(*c);
+        continue;
+      }
+      c->exact = true;
+      // Each chunk whose predecessors have all counted their draws learns where it starts; those
+      // with lines that drew go back to be read again.
+      std::unique_lock<std::mutex> lock(mutex_);
+      c->counted = true;
+      for (chunk* next; (next = in_flight(start_seq_)) != nullptr && next->counted; ++start_seq_) {
+        next->start = start_draws_;
+        start_draws_ += next->total;
+        if (next->total != 0) {
+          to_read_again_.push_back(next);
+          work_ready_.notify_one();
+        } else {
+          next->done = true;
+          chunk_done_.notify_all();
+          work_ready_.notify_all();
+        }
+      }
     }
+  }
+
+  void finish(chunk& c) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      c.done = true;
+    }
+    chunk_done_.notify_all();
+    work_ready_.notify_all();  // the last chunk done lets the workers end
+  }
+
+  // The chunk in flight numbered `seq`, or nullptr (the mutex held).
+  chunk* in_flight(std::uint64_t seq) {
+    if (in_flight_.empty() || seq < in_flight_.front()->seq ||
+        seq - in_flight_.front()->seq >= in_flight_.size())
+      return nullptr;
+    return in_flight_[static_cast<std::size_t>(seq - in_flight_.front()->seq)].get();
+  }
+
+  // Every chunk is in and no more work will come (the mutex held).
+  bool all_read() const {
+    if (!input_done_) return false;
+    for (const auto& c : in_flight_)
+      if (!c->done) return false;
+    return true;
   }
 
   // Writes the chunks in order, with their errors on standard error.
@@ -815,6 +859,7 @@ class line_pool {
         std::lock_guard<std::mutex> lock(mutex_);
         c->seq = next_seq_++;
         c->done = false;
+        c->counted = false;
         to_read_.push_back(c.get());
         in_flight_.push_back(std::move(c));
       }
@@ -838,13 +883,14 @@ class line_pool {
   bool failed_ = false;  // the writer's
 
   std::mutex mutex_;
-  std::condition_variable work_ready_, chunk_done_, room_, start_known_;
+  std::condition_variable work_ready_, chunk_done_, room_;
+  std::deque<chunk*> to_read_again_;              // chunks whose lines that drew are to be read again
   std::deque<chunk*> to_read_;                    // chunks no worker has taken yet
   std::deque<std::unique_ptr<chunk>> in_flight_;  // every chunk handed out and not yet written, in order
   std::vector<std::unique_ptr<chunk>> free_;      // written chunks, kept for their buffers
   std::uint64_t next_seq_ = 0;
-  std::uint64_t start_seq_ = 0,
-                start_draws_ = 0;  // the next chunk to count its draws, and the draws before it
+  std::uint64_t start_seq_ = 0;    // the next chunk to learn where it starts
+  std::uint64_t start_draws_ = 0;  // the draws of every chunk before it
   bool input_done_ = false;
 };
 
