@@ -670,7 +670,8 @@ class line_pool {
       error.clear();
       const std::uint64_t before = generator.draws;
       reader(c.text.view().substr(d.text_at, d.text_size), c.first_line + d.index, again, error);
-      const std::string_view first_error = d.error == std::string::npos ? "" : c.errors[d.error].second;
+      const std::string_view first_error =
+          d.error == std::string::npos ? std::string_view() : std::string_view(c.errors[d.error].second);
       if (generator.draws - before != d.draws || again.size() != d.out_size || error != first_error) {
         c.exact = false;  // the writer reads the chunk again
         return;
