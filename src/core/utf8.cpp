@@ -149,14 +149,13 @@ std::size_t invalid_offset_blocks(std::string_view text, bool nul_ends) {
   const auto byte = [](int b) { return _mm_set1_epi8(static_cast<char>(b)); };
   unsigned need = 0;     // continuations the block before calls for in this one, from bit 0
   unsigned bounded = 0;  // the bits of this block's first byte after E0, ED, F0 and F4: 1, 2, 4, 8
-  std::size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+  // Whether the sixteen bytes at `at`, of which those of `real` are the text's, are strict UTF-8
+  // so far (continuations the next block must hold are in `need`).
+  const auto good = [&](const char* at, unsigned real) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const unsigned high = bits(v);
-    if ((high | need | bounded) == 0) {
-      if (nul_ends && bits(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0) break;
-      continue;  // ASCII
-    }
+    if (nul_ends && (bits(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & real) != 0) return false;
+    if ((high | need | bounded) == 0) return true;  // ASCII
     // As signed bytes: 80-BF are -128 to -65, C2-DF -62 to -33, E0-EF -32 to -17, F0-F4 -16 to -12.
     const unsigned cont = bits(_mm_cmplt_epi8(v, byte(0xC0)));
     const unsigned lead2 = bits(_mm_and_si128(_mm_cmpgt_epi8(v, byte(0xC1)), _mm_cmplt_epi8(v, byte(0xE0))));
@@ -172,12 +171,22 @@ std::size_t invalid_offset_blocks(std::string_view text, bool nul_ends) {
     const unsigned out_of_bounds = (after_e0 & cont & below_a0) | (after_ed & cont & ~below_a0) |
                                    (after_f0 & cont & below_90) | (after_f4 & cont & ~below_90);
     const unsigned leads_nothing = high & ~(cont | lead2 | lead3 | lead4);
-    if ((calls & 0xFFFF) != cont || ((out_of_bounds | leads_nothing) & 0xFFFF) != 0) break;
-    if (nul_ends && bits(_mm_cmpeq_epi8(v, _mm_setzero_si128())) != 0) break;
+    if ((calls & 0xFFFF) != cont || ((out_of_bounds | leads_nothing) & 0xFFFF) != 0) return false;
     need = calls >> 16;
     bounded = (after_e0 >> 16) | ((after_ed >> 16) << 1) | ((after_f0 >> 16) << 2) | ((after_f4 >> 16) << 3);
+    return true;
+  };
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16)
+    if (!good(text.data() + i, 0xFFFF)) break;
+  if (i + 16 > n) {
+    if (i == n && need == 0) return std::string_view::npos;
+    // The last few bytes and zeros after them: a character they cut short calls for a
+    // continuation among the zeros.
+    char last[16] = {};
+    std::memcpy(last, text.data() + i, n - i);
+    if (good(last, (1u << (n - i)) - 1)) return std::string_view::npos;
   }
-  if (i == n && need == 0) return std::string_view::npos;
   return invalid_offset_from(text, last_character_start(text, i), nul_ends);
 }
 #endif

@@ -39,12 +39,12 @@ bool space_before(const std::string& out, std::size_t mark) {
   return c == ' ' || c == '\t' || c == '\n' || (mark >= 3 && out.compare(mark - 3, 3, "\u3000") == 0);
 }
 
-// Appends the reading of text[begin, end) and trims the spaces an English reading brings where
-// the text already has one: the text's own characters are never touched.
+// Appends the reading of text[begin, end) (inside the caller's recover_scope) and trims the spaces an English
+// reading brings where the text already has one: the text's own characters are never touched.
 void append_span(std::string_view text, std::size_t begin, std::size_t end, running_text::rule_id rule,
                  int variant, std::string& out) {
   const std::size_t mark = out.size();
-  running_text::append_rule_reading(rule, text.substr(begin, end - begin), variant, out);
+  running_text::append_reading(rule, text.substr(begin, end - begin), variant, out);
   if (out.size() > mark && out[mark] == ' ' && space_before(out, mark)) out.erase(mark, 1);
   if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
 }
@@ -74,6 +74,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, spans);
   const random_scope words(words_of(options));
+  const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   std::size_t pos = 0;
@@ -124,6 +125,7 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
   }
   if (readings) readings->clear();
   const random_scope words(words_of(options));
+  const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   pos = 0;

@@ -40,19 +40,23 @@ rule_id id_of(const rule_entry& entry) {
   return static_cast<rule_id>(TNRULES_RULE_COUNT + static_cast<std::size_t>(&entry - tnrules_reader_table));
 }
 
-void append_rule_reading(rule_id rule, std::string_view span, int variant, std::string& out) {
+void append_reading(rule_id rule, std::string_view span, int variant, std::string& out) {
   // The rule's own function on the span where it lies, into scratch text on the stack (an empty
   // output, as the C table hands a rule), then the reading up to its terminator, as a C caller
   // sees it: no copy of the span, no measuring, one copy of the reading.
   scratch_text reading;
   try {
-    recover_scope recover;
     function_of_row(static_cast<std::size_t>(rule))(span, reading, variant);
   } catch (const fatal_unwind& f) {
     // The text was checked first, so this is a rule's fault; report it, never end the process.
     throw error("rule " + std::string(code_of(rule)) + " met malformed text: " + f.message);
   }
   out.append(until_nul(reading));
+}
+
+void append_rule_reading(rule_id rule, std::string_view span, int variant, std::string& out) {
+  const recover_scope recover;
+  append_reading(rule, span, variant, out);
 }
 
 void append_rule_reading(const rule_entry& entry, std::string_view span, int variant, std::string& out) {
