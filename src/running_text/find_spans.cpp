@@ -103,10 +103,11 @@ class walk {
         if (b.end > p) {
           take(p, b);
           p = b.end;
+          left_at(p);
           continue;
         }
       }
-      note(c, false);
+      note(c);
       p += len;
     }
   }
@@ -117,6 +118,7 @@ class walk {
   std::vector<found_span>& out_;
   script left_ = script::none;  // the script of the last word before left_at_
   std::size_t left_at_ = 0;
+  std::size_t span_begin_ = 0, span_end_ = 0;  // the span taken last, when after left_at_
   std::size_t right_from_ = 0;   // the last position the right-hand script was looked up from
   std::size_t right_at_ = 0;     // where that look-up stopped
   script right_ = script::none;  // and what it found
@@ -158,47 +160,33 @@ class walk {
   }
 
   void take(std::size_t p, const best& b) {
+    left_at(p);
     if (b.what != span_class::unread) emit(p, b);
-    note_span(p, b.end);
+    // The span's characters count for the language of later spans only where no character after
+    // it says a script: they are looked at then (left_at).
+    span_begin_ = p;
+    span_end_ = b.end;
   }
 
   // The script of the last word before p (at or after left_at_): that of the last character
-  // between left_at_ and p that says one, or left_ when none does.
+  // between left_at_ and p that says one, or left_ when none does. In the span taken last, a
+  // point (3.5, a URL) ends no clause: only letters and ideographs count there.
   script left_at(std::size_t p) {
-    if (p != left_at_) {
-      for (std::size_t q = p; q > left_at_;) {
-        q = utf8_start_before(s_.text(), q);
-        std::size_t len;
-        const script k = script_of(utf8_decode(s_.text(), q, len));
-        if (k != script::none) {
-          left_ = k == script::stop ? script::none : k;
-          break;
-        }
-      }
-      left_at_ = p;
+    if (p == left_at_) return left_;
+    for (std::size_t q = p; q > left_at_;) {
+      q = utf8_start_before(s_.text(), q);
+      std::size_t len;
+      const script k = script_of(utf8_decode(s_.text(), q, len));
+      if (k == script::none || (k == script::stop && q >= span_begin_ && q < span_end_)) continue;
+      left_ = k == script::stop ? script::none : k;
+      break;
     }
+    left_at_ = span_begin_ = span_end_ = p;
     return left_;
   }
 
-  // The characters of a span, for the language of later spans. A point inside a span (3.5, a
-  // URL) ends no clause, so only letters and ideographs count.
-  void note_span(std::size_t p, std::size_t end) {
-    left_at(p);
-    while (p < end) {
-      const unsigned char lead = static_cast<unsigned char>(s_.byte(p));
-      if (lead < 0x80) {
-        if (is_ascii_letter(lead)) left_ = script::latin;
-        ++p;
-      } else {
-        std::size_t len;
-        note(utf8_decode(s_.text(), p, len), true);
-        p += len;
-      }
-    }
-    left_at_ = end;
-  }
-
-  void note(char32_t c, bool in_span) {
+  // The reference walk's note of a character outside a span.
+  void note(char32_t c) {
     switch (script_of(c)) {
       case script::latin:
         left_ = script::latin;
@@ -207,7 +195,7 @@ class walk {
         left_ = script::cjk;
         break;
       case script::stop:
-        if (!in_span) left_ = script::none;
+        left_ = script::none;
         break;
       case script::none:
         break;
@@ -250,7 +238,7 @@ class walk {
 
   void emit(std::size_t p, const best& b) {
     const class_info& ci = info(b.what);
-    const bool english = english_at(p, b.end) && ci.english.rule != rule_id::NONE;
+    const bool english = ci.english.rule != rule_id::NONE && english_at(p, b.end);
     std::size_t begin = p, end = b.end;
     if (english) {
       switch (ci.english_part) {
