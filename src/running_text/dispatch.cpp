@@ -16,13 +16,15 @@ namespace {
 // What the characters after the digits at a digit, or after the word at a letter, are: the
 // gates test them before a matcher runs.
 struct context {
-  std::size_t run = 0;     // the end of the digit run, or of the word's ASCII letters and digits
-  classified f;            // the character there
-  number n;                // at a digit: the number there
-  classified g;            // at a digit: the character after the number
-  classified h;            // at a digit: the first character after the number and its spaces
-  bool digit = false;      // at a letter: the word holds an ASCII digit
-  bool upper_only = true;  // at a letter: the word is capitals only
+  std::size_t run = 0;      // the end of the digit run, or of the word's ASCII letters and digits
+  unsigned digits = 0;      // at a digit: the digits of the run
+  std::uint64_t value = 0;  // at a digit: the run's value (saturating)
+  classified f;             // the character there
+  number n;                 // at a digit: the number there
+  classified g;             // at a digit: the character after the number
+  classified h;             // at a digit: the first character after the number and its spaces
+  bool digit = false;       // at a letter: the word holds an ASCII digit
+  bool upper_only = true;   // at a letter: the word is capitals only
 };
 
 using gate = bool (*)(const line& s, std::size_t p, const context& x);
@@ -46,8 +48,14 @@ bool digit_token(const line& s, std::size_t p, const context& x) {
 }
 bool digit_hex(const line&, std::size_t, const context& x) { return x.f == 'x' || x.f == 'X'; }
 bool digit_month(const line&, std::size_t, const context& x) { return x.f == U'月'; }
+// A year (four digits, 1000 to 2999, or a Republic year of two or three, 50 to 199, before a
+// slash or a point), a month before 月, anything up to four digits before 年.
 bool digit_date(const line&, std::size_t, const context& x) {
-  return is_date_sep(x.f) || x.f == U'年' || x.f == U'月' || is_tilde(x.f);
+  if (x.f == U'年') return x.digits <= 4;
+  if (x.f == U'月') return x.digits <= 2 && x.value >= 1 && x.value <= 12;
+  if (x.digits == 4) return x.value >= 1000 && x.value <= 2999 && (is_date_sep(x.f) || is_tilde(x.f));
+  return (x.digits == 2 || x.digits == 3) && x.value >= 50 && x.value <= 199 &&
+         (is_slash(x.f) || is_point(x.f));
 }
 bool digit_colon(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_colon(x.g); }
 bool digit_phone(const line& s, std::size_t p, const context& x) {
@@ -58,14 +66,19 @@ bool digit_percent(const line&, std::size_t, const context& x) {
   return is_percent(x.g) || x.g == U'‰' || is_range_mark(x.h) || is_range_word(x.h);
 }
 bool digit_slash(const line&, std::size_t, const context& x) { return is_slash(x.f); }
-bool digit_operator(const line&, std::size_t, const context& x) {
+// An operator after the number, and a sign of an operation or an equals sign somewhere after it.
+bool digit_operator(const line& s, std::size_t p, const context& x) {
   const classified h = x.h;
-  return h < 0x80 ? h == '+' || h == '-' || h == '*' || h == 'x' || h == 'X' || h == '=' || h == '/'
-                  : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
-                     h == 0xFF1D);
+  return (h < 0x80 ? h == '+' || h == '-' || h == '*' || h == 'x' || h == 'X' || h == '=' || h == '/'
+                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
+                      h == 0xFF1D)) &&
+         s.last_operation() > p;
 }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
-bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
+// Three dotted numbers or more (the point after the second ends the number read here), or 802.11.
+bool digit_point(const line&, std::size_t, const context& x) {
+  return x.f == '.' && (x.g == '.' || (x.digits == 3 && x.value == 802));
+}
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
 bool digit_suffix(const line&, std::size_t, const context& x) {
   const classified f = x.f;
@@ -174,8 +187,12 @@ void run_entries(const line& s, std::size_t p, const context& x, best& b) {
 void match_at(const line& s, std::size_t p, unsigned start, best& b) {
   context x;
   switch (start) {
-    case static_cast<unsigned>(span_start::digit):
-      x.run = s.digits_end(p);
+    case static_cast<unsigned>(span_start::digit): {
+      const number& run = s.digit_run(p);
+      x.run = run.end;
+      x.digits = run.digits;
+      x.value = run.value;
+    }
       x.f = classify(s.at(x.run));
       x.n = s.read_number(p);
       x.g = x.n.end == x.run ? x.f : classify(s.at(x.n.end));

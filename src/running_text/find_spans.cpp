@@ -119,9 +119,9 @@ class walk {
   script left_ = script::none;  // the script of the last word before left_at_
   std::size_t left_at_ = 0;
   std::size_t span_begin_ = 0, span_end_ = 0;  // the span taken last, when after left_at_
-  std::size_t right_from_ = 0;   // the last position the right-hand script was looked up from
-  std::size_t right_at_ = 0;     // where that look-up stopped
-  script right_ = script::none;  // and what it found
+  std::size_t right_from_ = 0;                 // the last position the right-hand script was looked up from
+  std::size_t right_at_ = 0;                   // where that look-up stopped
+  script right_ = script::none;                // and what it found
   bool right_valid_ = false;
 
   // The best match at p of those read in the language of their place: a class that is not read

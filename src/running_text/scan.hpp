@@ -149,6 +149,16 @@ class line {
   }
 
   std::size_t digits_end(std::size_t p) const { return digit_run(p).end; }
+  // The run of digits at p (end 0 when there is none), kept for the next look at p.
+  const number& digit_run(std::size_t p) const;
+
+  // Where the last sign of an operation or equals sign of the line stands (+ × ÷ * x = and their
+  // full-width forms), or 0 when there is none: an arithmetic expression needs one after its
+  // first number. Found once for the line.
+  std::size_t last_operation() const {
+    if (last_operation_ == std::string_view::npos) last_operation_ = find_last_operation();
+    return last_operation_;
+  }
   // The end of the run of ASCII letters and digits at p.
   std::size_t alnum_end(std::size_t p) const {
     while (p < size() && is_ascii_alnum(static_cast<unsigned char>(s_[p]))) ++p;
@@ -264,13 +274,13 @@ class line {
 
  private:
   number scan_number(std::size_t p) const;
-  // The run of digits at p (end 0 when there is none), kept for the next look at p.
-  const number& digit_run(std::size_t p) const;
 
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
+  mutable std::size_t last_operation_ = std::string_view::npos;
+  std::size_t find_last_operation() const;
 };
 
 inline const number& line::digit_run(std::size_t p) const {
@@ -317,6 +327,28 @@ inline number line::scan_number(std::size_t p) const {
   }
   n.end = q;
   return n;
+}
+
+// The characters of last_operation, and the lead bytes of those that are not ASCII.
+constexpr bool is_operation(char32_t c) {
+  return is_plus(c) || c == '*' || c == 'x' || c == 'X' || c == 0xD7 || c == 0xFF0A || c == 0xF7 ||
+         c == '=' || c == 0xFF1D;
+}
+inline constexpr std::array<bool, 256> operation_leads = [] {
+  std::array<bool, 256> t{};
+  for (char32_t c : {char32_t{0xD7}, char32_t{0xF7}, char32_t{0xFF0A}, char32_t{0xFF1D}})
+    t[utf8_lead_of(c)] = true;
+  for (char32_t c : plus_points.points)
+    if (c >= 0x80) t[utf8_lead_of(c)] = true;
+  return t;
+}();
+
+inline std::size_t line::find_last_operation() const {
+  for (std::size_t q = s_.size(); q-- > 0;) {
+    const unsigned char b = static_cast<unsigned char>(s_[q]);
+    if (b < 0x80 ? is_operation(b) : operation_leads[b] && is_operation(at(q))) return q;
+  }
+  return 0;
 }
 
 // A matcher: tries one family of patterns at p and offers what it finds. Every matcher checks
