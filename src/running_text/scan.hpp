@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chars.hpp"
 #include "classes.hpp"
@@ -334,8 +340,10 @@ constexpr bool is_operation(char32_t c) {
   return is_plus(c) || c == '*' || c == 'x' || c == 'X' || c == 0xD7 || c == 0xFF0A || c == 0xF7 ||
          c == '=' || c == 0xFF1D;
 }
-inline constexpr std::array<bool, 256> operation_leads = [] {
+// The bytes that start one of them: the ASCII signs and the lead bytes of the others.
+inline constexpr std::array<bool, 256> operation_bytes = [] {
   std::array<bool, 256> t{};
+  for (char32_t c = 0; c < 0x80; ++c) t[c] = is_operation(c);
   for (char32_t c : {char32_t{0xD7}, char32_t{0xF7}, char32_t{0xFF0A}, char32_t{0xFF1D}})
     t[utf8_lead_of(c)] = true;
   for (char32_t c : plus_points.points)
@@ -344,10 +352,32 @@ inline constexpr std::array<bool, 256> operation_leads = [] {
 }();
 
 inline std::size_t line::find_last_operation() const {
-  for (std::size_t q = s_.size(); q-- > 0;) {
-    const unsigned char b = static_cast<unsigned char>(s_[q]);
-    if (b < 0x80 ? is_operation(b) : operation_leads[b] && is_operation(at(q))) return q;
+  std::size_t q = s_.size();
+#if defined(__SSE2__)
+  // Sixteen bytes at a time from the end: the bytes that may start one, then each of them.
+  static constexpr auto starts = [] {
+    std::array<unsigned char, 16> a{};
+    std::size_t k = 0;
+    for (std::size_t b = 0; b < 256; ++b)
+      if (operation_bytes[b]) a[k++] = static_cast<unsigned char>(b);
+    return std::pair{a, k};
+  }();
+  static_assert(starts.second <= 16, "more bytes than the comparisons below take");
+  while (q >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.data() + q - 16));
+    __m128i any = _mm_setzero_si128();
+    for (std::size_t i = 0; i < starts.second; ++i)
+      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(starts.first[i]))));
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(any)); m != 0;
+         m &= ~(0x8000u >> std::countl_zero(m << 16))) {
+      const std::size_t at_q = q - 16 + (15 - static_cast<std::size_t>(std::countl_zero(m << 16)));
+      if (is_operation(at(at_q))) return at_q;
+    }
+    q -= 16;
   }
+#endif
+  while (q-- > 0)
+    if (operation_bytes[static_cast<unsigned char>(s_[q])] && is_operation(at(q))) return q;
   return 0;
 }
 
