@@ -255,7 +255,7 @@ class line {
   number read_number(std::size_t p) const {
     if (p == number_at_) return number_;
     number_at_ = p;
-    number_ = scan_number(p);
+    scan_number(p, number_);
     return number_;
   }
 
@@ -279,7 +279,7 @@ class line {
   }
 
  private:
-  number scan_number(std::size_t p) const;
+  void scan_number(std::size_t p, number& n) const;
 
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
@@ -307,9 +307,9 @@ inline const number& line::digit_run(std::size_t p) const {
   return int_;
 }
 
-inline number line::scan_number(std::size_t p) const {
-  number n = digit_run(p);
-  if (n.digits == 0) return {};
+inline void line::scan_number(std::size_t p, number& n) const {
+  n = digit_run(p);
+  if (n.digits == 0) return;
   std::size_t q = n.end;
   // Thousands groups: ",ddd" after a first group of one to three digits.
   if (n.digits <= 3 && !n.leading_zero) {
@@ -332,7 +332,6 @@ inline number line::scan_number(std::size_t p) const {
     }
   }
   n.end = q;
-  return n;
 }
 
 // The characters of last_operation, and the lead bytes of those that are not ASCII.
