@@ -307,9 +307,14 @@ inline const number& line::digit_run(std::size_t p) const {
   return int_;
 }
 
-inline void line::scan_number(std::size_t p, number& n) const {
-  n = digit_run(p);
-  if (n.digits == 0) return;
+inline void line::scan_number(std::size_t p, number& into) const {
+  // Read into a copy: a store into the cache might touch the line's text, for all the compiler
+  // knows, and the loops below would read its pointer again after every store.
+  number n = digit_run(p);
+  if (n.digits == 0) {
+    into = n;
+    return;
+  }
   std::size_t q = n.end;
   // Thousands groups: ",ddd" after a first group of one to three digits.
   if (n.digits <= 3 && !n.leading_zero) {
@@ -332,6 +337,7 @@ inline void line::scan_number(std::size_t p, number& n) const {
     }
   }
   n.end = q;
+  into = n;
 }
 
 // The characters of last_operation, and the lead bytes of those that are not ASCII.
