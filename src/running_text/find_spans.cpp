@@ -174,9 +174,7 @@ class walk {
   script left_at(std::size_t p) {
     if (p == left_at_) return left_;
     for (std::size_t q = p; q > left_at_;) {
-      q = utf8_start_before(s_.text(), q);
-      std::size_t len;
-      const script k = script_of(utf8_decode(s_.text(), q, len));
+      const script k = script_of(utf8_decode_before(s_.text(), q, q));
       if (k == script::none || (k == script::stop && q >= span_begin_ && q < span_end_)) continue;
       left_ = k == script::stop ? script::none : k;
       break;

@@ -133,9 +133,8 @@ class line {
   std::size_t next(std::size_t p) const { return p + utf8_lead_length(static_cast<unsigned char>(s_[p])); }
   std::size_t prev(std::size_t p) const { return utf8_start_before(s_, p); }
   char32_t before(std::size_t p) const {
-    if (p == 0) return 0;
-    const unsigned char c = static_cast<unsigned char>(s_[p - 1]);
-    return c < 0x80 ? c : at(prev(p));
+    std::size_t start;
+    return utf8_decode_before(s_, p, start);
   }
 
   // The value of the digit at p (ASCII or full-width), or -1; `len` its bytes.

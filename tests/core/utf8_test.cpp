@@ -244,3 +244,16 @@ TEST(StrictUtf8, BlocksFindWhatBytesFind) {
     if (testing::Test::HasFatalFailure()) return;
   }
 }
+
+TEST(DecodeBefore, TheCharacterEndingAtEachBoundary) {
+  const std::string text = "a\xC2\xA3\xE4\xB8\xAD\xF0\x9F\x98\x80z";  // a £ 中 😀 z
+  struct {
+    std::size_t index, start;
+    char32_t c;
+  } cases[] = {{0, 0, 0}, {1, 0, 'a'}, {3, 1, 0xA3}, {6, 3, 0x4E2D}, {10, 6, 0x1F600}, {11, 10, 'z'}};
+  for (const auto& c : cases) {
+    std::size_t start = 99;
+    EXPECT_EQ(utf8_decode_before(text, c.index, start), c.c) << c.index;
+    EXPECT_EQ(start, c.start) << c.index;
+  }
+}
