@@ -288,10 +288,49 @@ class line {
   std::size_t find_last_operation() const;
 };
 
+// The ASCII digits among eight bytes (the first at the lowest address): how many lead, and their
+// value, or 8 when all eight are digits.
+inline unsigned leading_digits(std::uint64_t w, std::uint64_t& value) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull;
+  // A byte is a digit when its high nibble is 3 and its low one at most 9 (9 + 6 stays in the
+  // nibble, 10 + 6 does not).
+  const std::uint64_t other =
+      ((w & (0xF0 * ones)) ^ (0x30 * ones)) | (((w & (0x0F * ones)) + 0x06 * ones) & (0xF0 * ones));
+  const unsigned count = other == 0 ? 8 : static_cast<unsigned>(std::countr_zero(other)) / 8;
+  if (count == 0 || count == 8) return count;
+  // The digits' values moved to the top bytes, the bytes below them zeros, then combined in pairs,
+  // fours and eights (the first digit, at the lowest byte, the most significant).
+  std::uint64_t d = ((w & (0x0F * ones)) << (64 - 8 * count));
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFull;
+  d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFull;
+  value = d;
+  return count;
+}
+
 inline const number& line::digit_run(std::size_t p) const {
   if (p == int_at_) return int_;
   int_at_ = p;
   number n;
+  // The common run: one to seven ASCII digits that no full-width digit goes on from, read eight
+  // bytes at a time.
+  if (p + 8 <= s_.size()) {
+    std::uint64_t w;
+    std::memcpy(&w, s_.data() + p, sizeof w);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t v = 0;
+      const unsigned count = leading_digits(w, v);
+      if (count > 0 && count < 8 && static_cast<unsigned char>(s_[p + count]) != 0xEF) {
+        n.digits = count;
+        n.value = v;
+        n.leading_zero = count >= 2 && s_[p] == '0';
+        n.end = p + count;
+        n.real = static_cast<double>(v);
+        int_ = n;
+        return int_;
+      }
+    }
+  }
   std::size_t q = p, len = 1;
   int first = -1;
   for (int d; (d = digit_at(q, len)) >= 0; q += len) {
