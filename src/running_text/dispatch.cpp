@@ -25,6 +25,21 @@ struct context {
   classified h;             // at a digit: the first character after the number and its spaces
   bool digit = false;       // at a letter: the word holds an ASCII digit
   bool upper_only = true;   // at a letter: the word is capitals only
+
+  context() = default;
+  // At a digit: every member set once (a context cleared first and then written costs a block
+  // clear at every digit).
+  context(const number& run_at, classified after_run, const number& number_at, classified after_number,
+          classified after_spaces)
+      : run(run_at.end),
+        digits(run_at.digits),
+        value(run_at.value),
+        f(after_run),
+        n(number_at),
+        g(after_number),
+        h(after_spaces),
+        digit(false),
+        upper_only(false) {}
 };
 
 using gate = bool (*)(const line& s, std::size_t p, const context& x);
@@ -185,23 +200,19 @@ void run_entries(const line& s, std::size_t p, const context& x, best& b) {
 }  // namespace
 
 void match_at(const line& s, std::size_t p, unsigned start, best& b) {
-  context x;
   switch (start) {
     case static_cast<unsigned>(span_start::digit): {
       const number& run = s.digit_run(p);
-      x.run = run.end;
-      x.digits = run.digits;
-      x.value = run.value;
-    }
-      x.f = classify(s.at(x.run));
-      x.n = s.read_number(p);
-      x.g = x.n.end == x.run ? x.f : classify(s.at(x.n.end));
-      if (const std::size_t q = s.skip_spaces(x.n.end); q == x.n.end)
-        x.h = x.g;
-      else
-        x.h = classify(s.at(q));
+      const std::size_t run_end = run.end;
+      const classified f = classify(s.at(run_end));
+      const number n = s.read_number(p);
+      const classified g = n.end == run_end ? f : classify(s.at(n.end));
+      const std::size_t q = s.skip_spaces(n.end);
+      const context x(s.digit_run(p), f, n, g, q == n.end ? g : classify(s.at(q)));
       return run_entries<digit_matchers>(s, p, x, b);
-    case static_cast<unsigned>(span_start::letter):
+    }
+    case static_cast<unsigned>(span_start::letter): {
+      context x;
       x.run = p;
       while (x.run < s.size() && is_ascii_alnum(static_cast<unsigned char>(s.byte(x.run)))) {
         x.digit = x.digit || is_ascii_digit(static_cast<unsigned char>(s.byte(x.run)));
@@ -210,16 +221,22 @@ void match_at(const line& s, std::size_t p, unsigned start, best& b) {
       }
       x.f = classify(s.at(x.run));
       return run_entries<letter_matchers>(s, p, x, b);
+    }
+    default:
+      break;
+  }
+  static const context none;
+  switch (start) {
     case static_cast<unsigned>(span_start::sign):
-      return run_entries<sign_matchers>(s, p, x, b);
+      return run_entries<sign_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::ampersand):
-      return run_entries<ampersand_matchers>(s, p, x, b);
+      return run_entries<ampersand_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::bracket):
-      return run_entries<bracket_matchers>(s, p, x, b);
+      return run_entries<bracket_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::roman_char):
-      return run_entries<roman_char_matchers>(s, p, x, b);
+      return run_entries<roman_char_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::currency):
-      return run_entries<currency_matchers>(s, p, x, b);
+      return run_entries<currency_matchers>(s, p, none, b);
     default:
       return;
   }
