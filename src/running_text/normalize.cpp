@@ -76,7 +76,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   const random_scope words(words_of(options));
   const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
-  out.reserve(text.size() + text.size() / 2 + 16);
+  out.reserve(2 * text.size() + 32);  // readings are longer than their spans: most lines fit
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
@@ -127,7 +127,7 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
   const random_scope words(words_of(options));
   const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
-  out.reserve(text.size() + text.size() / 2 + 16);
+  out.reserve(2 * text.size() + 32);  // readings are longer than their spans: most lines fit
   pos = 0;
   for (const tagged_span& s : spans) {
     out.append(text.substr(pos, s.offset - pos));
