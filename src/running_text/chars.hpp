@@ -190,6 +190,11 @@ struct ideograph_set {
   constexpr bool has(char32_t c) const {
     return c >= 0x4E00 && c < 0xA000 && ((bits[(c - 0x4E00) / 64] >> ((c - 0x4E00) % 64)) & 1) != 0;
   }
+  constexpr ideograph_set with(std::u32string_view chars) const {
+    ideograph_set s = *this;
+    for (char32_t c : chars) s.bits[(c - 0x4E00) / 64] |= std::uint64_t{1} << ((c - 0x4E00) % 64);
+    return s;
+  }
 };
 
 }  // namespace tnrules::running_text

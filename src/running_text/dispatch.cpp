@@ -102,7 +102,7 @@ bool digit_suffix(const line&, std::size_t, const context& x) {
 // A range mark after the number, or a measure word and a range mark (2樓-5樓).
 bool digit_range(const line& s, std::size_t, const context& x) {
   if (is_range_mark(x.h) || is_range_word(x.h)) return true;
-  if (x.g < 0x4E00) return false;
+  if (!unit_starts.has(x.g)) return false;  // no measure or unit word after the number
   const std::size_t g1 = s.next(x.n.end);
   const char32_t a1 = s.at(g1), a2 = s.at(s.next(g1));
   if (!(is_range_mark(a1) || is_range_word(a1) || is_range_mark(a2) || is_range_word(a2) || a1 == ' ' ||

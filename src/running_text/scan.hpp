@@ -72,6 +72,8 @@ inline constexpr std::array<std::u32string_view, 14> unit_words = {
     U"公斤", U"公尺", U"公里", U"公分", U"公升", U"公克", U"公噸",
     U"公頃", U"小時", U"分鐘", U"星期", U"禮拜", U"個月", U"年級"};
 inline constexpr std::u32string_view unit_chars = U"月日號樓時級代";
+// The characters a measure or unit word starts with, one bit each.
+inline constexpr ideograph_set unit_starts = measure_chars.with(unit_chars);
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
@@ -261,7 +263,7 @@ class line {
   // A measure word after a number: its length in bytes, or 0.
   std::size_t unit_word_end(std::size_t p) const {
     const char32_t c = at(p);
-    if (!measure_chars.has(c) && !contains(unit_chars, c)) return 0;
+    if (!unit_starts.has(c)) return 0;
     for (auto w : unit_words)
       if (w[0] == c)
         if (std::size_t e = word_at(p, w)) return e;
