@@ -8,32 +8,127 @@
 
     >>> tnrules.normalize("我買了2個，花了12.5元。")
     '我買了兩個，花了十二點五元。'
+    >>> tnrules.normalize_lines(["買了2個", "12.5"], "en", threads=4)
+    ['買了two個', 'twelve point five']
 
 read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
-lists the spans it would read (byte offsets in the text's UTF-8 form) so that a host can inspect
-or change the choice and pass them back as normalize(text, spans=...); rules() lists the rules as
-(code, description) pairs; version() gives the library's version. A bad code or span raises
-tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input in the span's UTF-8
-form. Threads read in parallel: the GIL is released while a rule runs.
+lists the spans it would read so that a host can inspect or change the choice and pass them back
+as normalize(text, spans=...); normalize_lines and tag_lines do the same for many lines at once,
+on several threads; rules() lists the rules as (code, description) pairs; version() gives the
+library's version. `language` is 'auto', 'zh' (or 'mandarin') or 'en' (or 'english'). A bad code,
+span or line raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
+in its UTF-8 form. The GIL is released while the library reads, so threads read in parallel.
+tnrules.dask (imported on first use) spreads corpora over a Dask cluster.
 """
 
-from collections import namedtuple
+from collections import namedtuple as _namedtuple
 
-from ._tnrules import Error, _tag, normalize, read, rules, version
+from . import _tnrules
+from ._tnrules import Error
 
-Span = namedtuple("Span", "offset length text kind code variant")
-Span.__doc__ = """A span of a line and the rule chosen for it: `offset` and `length` in bytes of the
-line's UTF-8 form, `text` the span itself, `kind` what it is ('date', 'money', 'number', ...),
-`code` and `variant` the rule that reads it."""
+_SpanFields = _namedtuple("Span", "offset length text kind code variant")
+
+
+class Span(_SpanFields):
+    """A span of a line and the rule chosen for it: `offset` and `length` in bytes of the line's
+    UTF-8 form, `text` the span itself, `kind` what it is ('date', 'money', 'number', ...), `code`
+    and `variant` the rule that reads it. `start` and `end` give the same place in characters, as
+    indices of the line's str (line[span.start:span.end] == span.text); they are None for a Span
+    made by hand without them, and for one whose offset or length _replace changed.
+
+    A Span is a tuple of its six fields (start and end are not among them), so it compares,
+    unpacks and indexes as those six."""
+
+    start = None
+    end = None
+
+    def __new__(cls, offset, length, text, kind, code, variant, start=None, end=None):
+        self = _SpanFields.__new__(cls, offset, length, text, kind, code, variant)
+        if start is not None or end is not None:
+            self.start, self.end = start, end
+        return self
+
+    def _replace(self, **changes):
+        moved = "offset" in changes or "length" in changes  # its characters are not known here
+        start = changes.pop("start", None if moved else self.start)
+        end = changes.pop("end", None if moved else self.end)
+        new = _SpanFields._replace(self, **changes)
+        if start is not None or end is not None:
+            new.start, new.end = start, end
+        return new
+
+    def __repr__(self):
+        text = _SpanFields.__repr__(self)
+        if self.start is None and self.end is None:
+            return text
+        return f"{text[:-1]}, start={self.start!r}, end={self.end!r})"
+
+
+def read(code, span, variant=1):
+    """The reading of `span` (str or bytes) by the rule named `code`.
+
+    Raises tnrules.Error for an unknown code or a bad span. Other threads run while the rule does;
+    the date rules that vary their wording draw from a generator of the calling thread's own, which
+    starts afresh on every new thread."""
+    return _tnrules.read(code, span, variant)
+
+
+def normalize(text, language="auto", spans=None):
+    """The spoken form of a line of running text (str or bytes).
+
+    Every span that needs reading (numbers, dates, times, money, URLs, ...) is read by the rule
+    made for it, everything else copied unchanged. `language` is 'auto' (each span by the words
+    around it), 'zh' or 'mandarin', 'en' or 'english'. With `spans` (Spans as tag() returns them,
+    possibly changed, or plain (offset, length, code, variant) tuples, byte offsets), those spans
+    are read instead of the ones the front end would find. Raises tnrules.Error for text that is
+    not valid UTF-8 or holds a NUL, and for spans that are out of order, overlap, leave the text or
+    name an unknown code."""
+    return _tnrules.normalize(text, language, spans)
 
 
 def tag(text, language="auto"):
-    """tag(text, language='auto') -> list of Span
+    """The spans normalize(text, language) reads, in text order, without reading them: a list of
+    Span, with byte offsets (offset, length) and str indices (start, end)."""
+    return [Span(*t) for t in _tnrules.tag(text, language)]
 
-    The spans normalize(text, language) reads, in text order, without reading them."""
-    return [Span(*t) for t in _tag(text, language)]
+
+def normalize_lines(lines, language="auto", *, threads=1):
+    """normalize() of every line of `lines` (an iterable of str or bytes), as a list of str in the
+    same order, equal to [normalize(line, language) for line in lines].
+
+    The lines are read on `threads` threads of the call's own (0: one per core), with the GIL
+    released while they are read, a batch at a time, so that an iterable of any length is taken
+    without first being copied whole. With threads=1 the calling thread reads them. A line that
+    cannot be read raises tnrules.Error, "line I: ...", with `line` its index and `offset` the
+    byte offset in it; no list is returned then."""
+    return _tnrules.normalize_lines(lines, language, threads)
+
+
+def tag_lines(lines, language="auto", *, threads=1):
+    """tag() of every line of `lines`, as a list (one list of Span per line), read on `threads`
+    threads as normalize_lines reads them."""
+    return [[Span(*t) for t in spans] for spans in _tnrules.tag_lines(lines, language, threads)]
+
+
+def rules():
+    """The rules as (code, description) pairs, in table order."""
+    return _tnrules.rules()
+
+
+def version():
+    """The library's version, 'MAJOR.MINOR.PATCH'."""
+    return _tnrules.version()
+
+
+def __getattr__(name):
+    # tnrules.dask is imported when first asked for, so that `import tnrules` never imports Dask.
+    if name == "dask":
+        import importlib
+
+        return importlib.import_module(".dask", __name__)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 
 
 __version__ = version()
-__all__ = ["Error", "Span", "normalize", "read", "rules", "tag", "version"]
+__all__ = ["Error", "Span", "normalize", "normalize_lines", "read", "rules", "tag", "tag_lines", "version"]

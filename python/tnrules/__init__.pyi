@@ -1,0 +1,59 @@
+# The types of the tnrules package, for type checkers (py.typed marks the package as typed).
+from typing import Iterable, List, Literal, NamedTuple, Optional, Tuple, Union
+
+# Names of the stubs alone (underscored: they are not in the module).
+_Language = Literal["auto", "zh", "en", "mandarin", "english"]
+_Text = Union[str, bytes]
+
+class Error(ValueError):
+    offset: Optional[int]
+    line: Optional[int]
+
+class _SpanFields(NamedTuple):
+    offset: int
+    length: int
+    text: str
+    kind: str
+    code: str
+    variant: int
+
+class Span(_SpanFields):
+    start: Optional[int]
+    end: Optional[int]
+    def __new__(
+        cls,
+        offset: int,
+        length: int,
+        text: str,
+        kind: str,
+        code: str,
+        variant: int,
+        start: Optional[int] = ...,
+        end: Optional[int] = ...,
+    ) -> Span: ...
+    def _replace(
+        self,
+        *,
+        offset: int = ...,
+        length: int = ...,
+        text: str = ...,
+        kind: str = ...,
+        code: str = ...,
+        variant: int = ...,
+        start: Optional[int] = ...,
+        end: Optional[int] = ...,
+    ) -> Span: ...
+
+# A span chosen by a host: a Span, or (offset, length, code, variant) with byte offsets.
+_SpanLike = Union[Span, Tuple[int, int, str, int]]
+
+def read(code: _Text, span: _Text, variant: int = 1) -> str: ...
+def normalize(text: _Text, language: _Language = "auto", spans: Optional[Iterable[_SpanLike]] = None) -> str: ...
+def tag(text: _Text, language: _Language = "auto") -> List[Span]: ...
+def normalize_lines(lines: Iterable[_Text], language: _Language = "auto", *, threads: int = 1) -> List[str]: ...
+def tag_lines(lines: Iterable[_Text], language: _Language = "auto", *, threads: int = 1) -> List[List[Span]]: ...
+def rules() -> List[Tuple[str, str]]: ...
+def version() -> str: ...
+
+__version__: str
+__all__ = ["Error", "Span", "normalize", "normalize_lines", "read", "rules", "tag", "tag_lines", "version"]
