@@ -96,12 +96,23 @@ std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::
                            "] must be a Span or an (offset, length, code, variant) tuple, not " +
                            std::string(py::str(py::type::of(item).attr("__name__"))));
     }
+    auto number = [&](const py::object& v, const char* field, auto model) {
+      if (!PyLong_Check(v.ptr()))
+        throw py::type_error("spans[" + std::to_string(index) + "]: " + field + " must be int, not " +
+                             std::string(py::str(py::type::of(v).attr("__name__"))));
+      try {
+        return v.cast<decltype(model)>();
+      } catch (const py::cast_error&) {
+        throw py::value_error("spans[" + std::to_string(index) + "]: " + field +
+                              " out of range: " + std::string(py::str(v)));
+      }
+    };
     tnrules::tagged_span t;
-    t.offset = offset.cast<std::size_t>();
-    t.length = length.cast<std::size_t>();
+    t.offset = number(offset, "offset", std::size_t{});
+    t.length = number(length, "length", std::size_t{});
     py::object keep;
     codes.emplace_back(utf8_bytes(code, keep, "code"));
-    t.variant = variant.cast<int>();
+    t.variant = number(variant, "variant", int{});
     out.push_back(t);
     ++index;
   }
