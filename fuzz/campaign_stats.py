@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Sums the per-rule input counts the harness writes (TNRULES_FUZZ_STATS) by rule family.
+"""Sums the per-rule input counts the harness writes (TNRULES_FUZZ_STATS) by rule family (the
+readers of our own by their language).
 usage: fuzz/campaign_stats.py STATS_FILE"""
 import collections
 import sys
@@ -21,6 +22,12 @@ for line in open(sys.argv[1]):
     code, n = line.split()
     runs[code] += int(n)
 family_of = {c: f for f, codes in FAMILIES.items() for c in codes.split()}
+# The readers of our own, by the language their code names.
+for code in runs:
+    for prefix, family in (('TN_EN_', 'English readers of our own'), ('TN_ZH_', 'Mandarin readers of our own')):
+        if code.startswith(prefix):
+            family_of[code] = family
+            FAMILIES[family] = ' '.join(c for c in runs if c.startswith(prefix))
 missing = set(runs) - set(family_of)
 assert not missing, missing
 total = collections.Counter()

@@ -1,6 +1,8 @@
 // Drives every rule through the public table. The first byte picks the rule, the next picks the
-// variant, the rest is the span. Built with TNRULES_RECOVERABLE_FATAL, so malformed UTF-8 that
-// reaches the fatal path unwinds instead of ending the fuzzer.
+// variant, the rest is the span. The readers of our own are driven when TNRULES_FUZZ_ONLY names
+// them; the first byte keeps meaning the same rule for the inputs kept from past runs. Built with
+// TNRULES_RECOVERABLE_FATAL, so malformed UTF-8 that reaches the fatal path unwinds instead of ending the
+// fuzzer.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -52,26 +54,25 @@ result run_once(const rule_entry& e, const std::string& span, int32_t variant) {
   return r;
 }
 
-// Inputs run per rule; written at exit to the file named by TNRULES_FUZZ_STATS (one line per
-// rule: code and count), for the campaign figures.
-std::uint64_t runs_per_rule[TNRULES_RULE_COUNT];
+// The chosen entries, and the inputs run per entry; written at exit to the file named by
+// TNRULES_FUZZ_STATS (one line per entry: code and count), for the campaign figures.
+std::vector<const rule_entry*> chosen_rules;
+std::vector<std::uint64_t> runs_per_rule;
 
 void write_stats() {
   const char* path = std::getenv("TNRULES_FUZZ_STATS");
   if (path == nullptr) return;
   if (std::FILE* f = std::fopen(path, "a")) {
-    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i)
-      std::fprintf(f, "%s %llu\n", rule_table[i].code, static_cast<unsigned long long>(runs_per_rule[i]));
+    for (std::size_t i = 0; i < chosen_rules.size(); ++i)
+      std::fprintf(f, "%s %llu\n", chosen_rules[i]->code, static_cast<unsigned long long>(runs_per_rule[i]));
     std::fclose(f);
   }
 }
 
 }  // namespace
 
-// TNRULES_FUZZ_ONLY="CODE,CODE,...": the first byte picks among these rules only, so that a
-// campaign can give one family all its time.
-std::vector<std::size_t> chosen_rules;
-
+// TNRULES_FUZZ_ONLY="CODE,CODE,...": the first byte picks among these rules or readers of our own
+// only, so that a campaign can give one family all its time.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::atexit(write_stats);
   if (const char* only = std::getenv("TNRULES_FUZZ_ONLY")) {
@@ -79,18 +80,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (std::size_t start = 0, comma; (comma = list.find(',', start)) != std::string::npos;
          start = comma + 1) {
       const rule_entry* e = tnrules_find_rule(list.substr(start, comma - start).c_str());
-      if (e != nullptr) chosen_rules.push_back(static_cast<std::size_t>(e - rule_table));
+      if (e != nullptr) chosen_rules.push_back(e);
     }
   }
   if (chosen_rules.empty())
-    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) chosen_rules.push_back(i);
+    for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) chosen_rules.push_back(&rule_table[i]);
+  runs_per_rule.assign(chosen_rules.size(), 0);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  std::size_t index = chosen_rules[data[0] % chosen_rules.size()];
-  const rule_entry& e = rule_table[index];
+  const std::size_t index = data[0] % chosen_rules.size();
+  const rule_entry& e = *chosen_rules[index];
   ++runs_per_rule[index];
   int32_t variant = data[1] < 200 ? unusual_variants[data[1] % 8] : static_cast<int32_t>(data[1]) - 228;
   std::string span(reinterpret_cast<const char*>(data + 2), size - 2);

@@ -166,9 +166,9 @@ py::list tag_text(py::handle text, const std::string& language) {
   return span_tuples(t, spans);
 }
 
-py::list rule_list() {
+py::list info_list(const tnrules::rule_list& rules) {
   py::list list;
-  for (const tnrules::rule_info& r : tnrules::rules()) list.append(py::make_tuple(r.code, r.description));
+  for (const tnrules::rule_info& r : rules) list.append(py::make_tuple(r.code, r.description));
   return list;
 }
 
@@ -713,7 +713,8 @@ PYBIND11_MODULE(_tnrules, m) {
   });
 
   m.def("read", &read_span, py::arg("code"), py::arg("span"), py::arg("variant") = 1);
-  m.def("rules", &rule_list);
+  m.def("rules", [] { return info_list(tnrules::rules()); });
+  m.def("readers", [] { return info_list(tnrules::readers()); });
   m.def("version", &tnrules::version);
   m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
         py::arg("spans") = py::none());

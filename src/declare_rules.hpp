@@ -1,7 +1,7 @@
-// Declares the rules of one family from the manifest. A family header includes it inside
-// namespace tnrules, after core/out.hpp, having defined TNRULES_DECLARE_<family> as
-// TNRULES_DECLARE_RULE; the rules of every other family are left out. No include guard: each
-// family header includes it once for its own family.
+// Declares the rules of one family, or the readers of our own of one reader family, from the
+// manifest. A family header includes it inside namespace tnrules, after core/out.hpp, having
+// defined TNRULES_DECLARE_<family> as TNRULES_DECLARE_RULE; the rules of every other family are
+// left out. No include guard: each family header includes it once for its own family.
 #define TNRULES_DECLARE_RULE(code) void code(std::string_view in, Out out, int variant);
 #ifndef TNRULES_DECLARE_numbers
 #define TNRULES_DECLARE_numbers(code)
@@ -21,10 +21,18 @@
 #ifndef TNRULES_DECLARE_text
 #define TNRULES_DECLARE_text(code)
 #endif
+#ifndef TNRULES_DECLARE_readers_en
+#define TNRULES_DECLARE_readers_en(code)
+#endif
+#ifndef TNRULES_DECLARE_readers_zh
+#define TNRULES_DECLARE_readers_zh(code)
+#endif
 
 #define TNRULES_RULE(code, family, ...) TNRULES_DECLARE_##family(code)
+#define TNRULES_READER(code, family, ...) TNRULES_DECLARE_##family(code)
 #include "rules.def"
 #undef TNRULES_RULE
+#undef TNRULES_READER
 
 #undef TNRULES_DECLARE_numbers
 #undef TNRULES_DECLARE_english
@@ -32,4 +40,6 @@
 #undef TNRULES_DECLARE_times
 #undef TNRULES_DECLARE_quantities
 #undef TNRULES_DECLARE_text
+#undef TNRULES_DECLARE_readers_en
+#undef TNRULES_DECLARE_readers_zh
 #undef TNRULES_DECLARE_RULE

@@ -2,9 +2,10 @@
 """Checks the include graph of src/ against the library's layers.
 
 A file may include headers of its own layer and of the layers below it. The graph, bottom-up:
-core (the toolkit) -> numbers -> english, dates, times -> quantities, text -> api -> running_text
-(the front end for whole lines, which reaches the rules only through the table); times may use
-dates, quantities and text may use english. The manifest (src/rules.def) and the header that
+core (the toolkit) -> numbers -> english, dates, times -> quantities, text -> readers_en,
+readers_zh (the readers of our own, which may use every rule family but not each other) -> api ->
+running_text (the front end for whole lines, which reaches the rules only through the table);
+times may use dates, quantities and text may use english. The manifest (src/rules.def) and the header that
 declares a family's rules from it (src/declare_rules.hpp) belong to no layer and may be included
 anywhere. Nothing below api may include every family. Exit status 1 on a violation.
 
@@ -14,7 +15,8 @@ import pathlib
 import re
 import sys
 
-FAMILIES = {"numbers", "english", "dates", "times", "quantities", "text"}
+RULE_FAMILIES = {"numbers", "english", "dates", "times", "quantities", "text"}
+FAMILIES = RULE_FAMILIES | {"readers_en", "readers_zh"}
 ALLOWED = {
     "core": {"core"},
     "numbers": {"core", "numbers"},
@@ -23,6 +25,9 @@ ALLOWED = {
     "times": {"core", "numbers", "dates", "times"},
     "quantities": {"core", "numbers", "english", "quantities"},
     "text": {"core", "numbers", "english", "text"},
+    # The readers of our own sit above the rules, whose number readers they call.
+    "readers_en": {"core", "readers_en"} | RULE_FAMILIES,
+    "readers_zh": {"core", "readers_zh"} | RULE_FAMILIES,
     "api": {"core", "api"} | FAMILIES,
     # The front end for whole lines sits above the table it calls the rules through.
     "running_text": {"core", "api", "running_text"},

@@ -8,6 +8,12 @@
 //   tnrules_dump SOURCE_DIR                 one line per rule: code, calls, hash of its readings
 //   tnrules_dump SOURCE_DIR --full [CODE]   every call, one per line (for diffing two builds)
 //   tnrules_dump SOURCE_DIR --check FILE    compares the hashes with FILE; exit 1 on a difference
+//
+// With --readers after SOURCE_DIR, the same for the readers of our own (tnrules_reader_table)
+// instead of the 87 rules. Their hashes are kept apart (tests/golden/readers.txt), since their
+// readings change as the readers grow: whoever changes a reading on purpose records the file again
+// with `tnrules_dump SOURCE_DIR --readers > tests/golden/readers.txt`. The rules' file
+// (tests/golden/readings.txt) is never recorded again: no reading of theirs may change.
 #include <algorithm>
 #include <cinttypes>
 #include <cstdint>
@@ -210,35 +216,44 @@ rule_result run_rule(const rule_entry& e, const std::vector<std::string>& spans,
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: tnrules_dump SOURCE_DIR [--full [CODE] | --check FILE]\n");
+    std::fprintf(stderr, "usage: tnrules_dump SOURCE_DIR [--readers] [--full [CODE] | --check FILE]\n");
     return 2;
   }
   const std::vector<std::string> spans = collect_spans(argv[1]);
+  // The table dumped: the 87 rules, or the readers of our own.
+  const rule_entry* table = rule_table;
+  std::size_t count = TNRULES_RULE_COUNT;
+  if (argc > 2 && std::string(argv[2]) == "--readers") {
+    table = tnrules_reader_table;
+    count = tnrules_reader_count();
+    --argc;
+    ++argv;
+  }
   std::string mode = argc > 2 ? argv[2] : "";
   std::string only = mode == "--full" && argc > 3 ? argv[3] : "";
   const bool full = mode == "--full";
 
   // Every rule on its own fresh thread, a few at a time.
-  std::vector<rule_result> results(TNRULES_RULE_COUNT);
+  std::vector<rule_result> results(count);
   unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  for (std::size_t start = 0; start < TNRULES_RULE_COUNT; start += workers) {
+  for (std::size_t start = 0; start < count; start += workers) {
     std::vector<std::thread> threads;
-    for (std::size_t i = start; i < TNRULES_RULE_COUNT && i < start + workers; ++i) {
-      if (!only.empty() && only != rule_table[i].code) continue;
-      threads.emplace_back([&, i] { results[i] = run_rule(rule_table[i], spans, full); });
+    for (std::size_t i = start; i < count && i < start + workers; ++i) {
+      if (!only.empty() && only != table[i].code) continue;
+      threads.emplace_back([&, i] { results[i] = run_rule(table[i], spans, full); });
     }
     for (auto& t : threads) t.join();
   }
 
   std::ostringstream summary;
-  for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) {
-    if (!only.empty() && only != rule_table[i].code) continue;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!only.empty() && only != table[i].code) continue;
     if (full) {
       std::fwrite(results[i].full.data(), 1, results[i].full.size(), stdout);
       continue;
     }
     char line[128];
-    std::snprintf(line, sizeof line, "%s %" PRIu64 " %016" PRIx64 "\n", rule_table[i].code, results[i].calls,
+    std::snprintf(line, sizeof line, "%s %" PRIu64 " %016" PRIx64 "\n", table[i].code, results[i].calls,
                   results[i].hash);
     summary << line;
   }
@@ -254,7 +269,8 @@ int main(int argc, char** argv) {
   std::ifstream f(argv[3]);
   std::string expected((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (expected == summary.str()) {
-    std::printf("every rule reads its %zu spans as recorded\n", spans.size());
+    std::printf("every %s reads its %zu spans as recorded\n", table == rule_table ? "rule" : "reader",
+                spans.size());
     return 0;
   }
   std::istringstream want(expected), got(summary.str());

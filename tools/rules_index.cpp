@@ -1,5 +1,5 @@
-// tnrules_rules_index: writes docs/rules/index.md, the index of the rules, from the manifest
-// (src/rules.def), so the two cannot drift apart.
+// tnrules_rules_index: writes docs/rules/index.md, the index of the rules and of the readers of
+// our own, from the manifest (src/rules.def), so the two cannot drift apart.
 //
 //   tnrules_rules_index               the index on standard output
 //   tnrules_rules_index --write FILE  writes it to FILE
@@ -21,11 +21,19 @@ struct manifest_row {
   const char* description;
 };
 
-constexpr manifest_row manifest[] = {
-#define TNRULES_RULE(code, family, mode_1, mode_2, mode_other, variants, description) \
+#define TNRULES_ROW(code, family, mode_1, mode_2, mode_other, variants, description) \
   {#code, #family, #mode_1, #mode_2, #mode_other, variants, description},
+
+constexpr manifest_row manifest[] = {
+#define TNRULES_RULE TNRULES_ROW
 #include "rules.def"
 #undef TNRULES_RULE
+};
+
+constexpr manifest_row readers[] = {
+#define TNRULES_READER TNRULES_ROW
+#include "rules.def"
+#undef TNRULES_READER
 };
 
 std::string word(std::string_view mode) { return mode == "by_span" ? "by span" : std::string(mode); }
@@ -34,6 +42,16 @@ std::string word(std::string_view mode) { return mode == "by_span" ? "by span" :
 std::string modes(const manifest_row& r) {
   if (r.mode_1 == r.mode_2 && r.mode_2 == r.mode_other) return word(r.mode_1);
   return "1: " + word(r.mode_1) + "; 2: " + word(r.mode_2) + "; other: " + word(r.mode_other);
+}
+
+template <std::size_t N>
+void table(std::ostringstream& s, const manifest_row (&rows)[N]) {
+  s << "| # | Code | Family | Text in the buffer | Variants | Description |\n"
+       "|---|---|---|---|---|---|\n";
+  int i = 0;
+  for (const manifest_row& r : rows)
+    s << "| " << i++ << " | `" << r.code << "` | " << r.family << " | " << modes(r) << " | " << r.variants
+      << " | " << r.description << " |\n";
 }
 
 std::string index_text() {
@@ -46,13 +64,16 @@ std::string index_text() {
        "it or *appends* its reading after it (the manifest's comment tells the exceptions). The\n"
        "family is the folder under `src/` that holds the rule; the pages beside this one describe\n"
        "the readings.\n"
+       "\n";
+  table(s, manifest);
+  s << "\n"
+       "## Readers of our own\n"
        "\n"
-       "| # | Code | Family | Text in the buffer | Variants | Description |\n"
-       "|---|---|---|---|---|---|\n";
-  int i = 0;
-  for (const manifest_row& r : manifest)
-    s << "| " << i++ << " | `" << r.code << "` | " << r.family << " | " << modes(r) << " | " << r.variants
-      << " | " << r.description << " |\n";
+       "Not in `rule_table`: `#` is the reader's index in `tnrules_reader_table`. They keep the rules'\n"
+       "handler contract and are found by `tnrules_find_rule`, `tnrules::read`, the command and\n"
+       "Python's `read` like the rules; `TN_EN_` codes read English, `TN_ZH_` codes Mandarin.\n"
+       "\n";
+  table(s, readers);
   return s.str();
 }
 

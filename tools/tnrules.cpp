@@ -62,7 +62,8 @@ const char help_text[] =
     "                                   span by the language around it\n"
     "  tnrules --explain [FILE]         the same, each line followed by its spans, one per\n"
     "                                   line: byte offset, span, kind, rule and variant, reading\n"
-    "  tnrules --list                   list the rules: index, code, description\n"
+    "  tnrules --list                   list the rules: index, code, description; then the\n"
+    "                                   readers of our own (codes TN_EN_... and TN_ZH_...)\n"
     "  tnrules --help                   this text\n"
     "  tnrules --version                the version\n"
     "\n"
@@ -134,8 +135,9 @@ bool known_code(std::string_view code) {
 // where the codes are listed.
 std::string unknown_code_hint(std::string_view code) {
   std::vector<const char*> close_codes;
-  for (const auto& r : tnrules::rules())
-    if (close_codes.size() < 5 && one_edit_apart(code, r.code)) close_codes.push_back(r.code);
+  for (const tnrules::rule_list list : {tnrules::rules(), tnrules::readers()})
+    for (const auto& r : list)
+      if (close_codes.size() < 5 && one_edit_apart(code, r.code)) close_codes.push_back(r.code);
   std::string hint;
   for (std::size_t i = 0; i < close_codes.size(); ++i) {
     hint += i == 0 ? "; did you mean " : i + 1 == close_codes.size() ? " or " : ", ";
@@ -262,9 +264,14 @@ int finish_output(int status) {
 // ---------------------------------------------------------------------------------------------
 // The modes.
 
+// The 87 rules by their index in rule_table, then the readers of our own by theirs in
+// tnrules_reader_table.
 int list_rules(const options&) {
   int i = 0;
   for (const auto& r : tnrules::rules()) std::printf("%d\t%s\t%s\n", i++, r.code, r.description);
+  std::printf("\nReaders of our own (not in rule_table):\n");
+  i = 0;
+  for (const auto& r : tnrules::readers()) std::printf("%d\t%s\t%s\n", i++, r.code, r.description);
   return finish_output(0);
 }
 

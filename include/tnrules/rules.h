@@ -43,7 +43,9 @@ extern "C" {
 typedef void (*rule_handler)(const char *input, char *output, int32_t variant);
 
 typedef struct rule_entry {
-  const char *code; /* upper-case letters, digits and underscore, 5 to 9 characters */
+  /* Upper-case letters, digits and underscore: 5 to 9 characters in rule_table; TN_EN_ or TN_ZH_
+   * and a name, at most 31 characters, in tnrules_reader_table. */
+  const char *code;
   rule_handler handler;
 } rule_entry;
 
@@ -56,7 +58,17 @@ TNRULES_API extern const rule_entry rule_table[TNRULES_RULE_COUNT];
 /* TNRULES_RULE_COUNT. */
 TNRULES_API size_t tnrules_rule_count(void);
 
-/* The entry whose code is `code` (matched byte for byte), or NULL when there is none. */
+/* The readers of our own: readings the rules above have none for (English times, dates, money,
+ * units, telephone numbers; Mandarin units and signs; readings chosen by context). Their handlers
+ * keep the same contract. The table grows as readers are added at its end; hosts look a reader
+ * up by its code rather than keep its index. No terminating entry. */
+TNRULES_API extern const rule_entry tnrules_reader_table[];
+
+/* Number of entries in tnrules_reader_table. */
+TNRULES_API size_t tnrules_reader_count(void);
+
+/* The entry whose code is `code` (matched byte for byte), in rule_table or in
+ * tnrules_reader_table, or NULL when there is none. */
 TNRULES_API const rule_entry *tnrules_find_rule(const char *code);
 
 /* Bytes of output buffer a span of `input_len` bytes needs: 32 * input_len + 64. */

@@ -30,7 +30,7 @@ class TNRULES_API error : public std::runtime_error {
   std::size_t offset_;
 };
 
-// The reading of `span` by the rule named `code`, with the given variant.
+// The reading of `span` by the rule or reader of our own named `code`, with the given variant.
 TNRULES_API std::string read(std::string_view code, std::string_view span, int variant = 1);
 // The same into `out`, replacing what it held, so that a caller reading many spans reuses one
 // string and its storage. Throws as above, leaving `out` empty.
@@ -41,7 +41,8 @@ struct rule_info {
   const char* description;  // one line, for listings
 };
 
-// A view of the rules in table order: range-for, size() and indexing (a std::span under C++20).
+// A view of the rules, or of the readers of our own, in table order: range-for, size() and
+// indexing (a std::span under C++20).
 class rule_list {
  public:
   using value_type = rule_info;
@@ -65,8 +66,11 @@ class rule_list {
   std::size_t count_;
 };
 
-// Every rule, in table order.
+// Every rule, in table order: the 87 of rule_table.
 TNRULES_API rule_list rules();
+// The readers of our own (codes TN_EN_... and TN_ZH_...), in the order of tnrules_reader_table.
+// read() reads with them as with the rules.
+TNRULES_API rule_list readers();
 
 // The library's version, "MAJOR.MINOR.PATCH" (what tnrules_version() gives; the headers' own is
 // TNRULES_VERSION_STRING).

@@ -116,6 +116,7 @@ SIGNATURES = {
     "normalize_lines": "(lines, language='auto', *, threads=1)",
     "tag_lines": "(lines, language='auto', *, threads=1)",
     "rules": "()",
+    "readers": "()",
     "version": "()",
 }
 

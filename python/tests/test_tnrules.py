@@ -78,6 +78,20 @@ def test_rules():
         tnrules.read(code, "1")
 
 
+def test_readers_of_our_own_beside_the_rules():
+    readers = tnrules.readers()
+    assert readers and ("TN_EN_DIGITS", "digits read one by one in English, everything else copied") in readers
+    assert not {code for code, _ in readers} & {code for code, _ in tnrules.rules()}
+    for code, description in readers:
+        assert re.fullmatch(r"TN_(EN|ZH)_[A-Z0-9_]+", code) and len(code) <= 31
+        assert isinstance(description, str) and description
+        tnrules.read(code, "1")
+    assert tnrules.read("TN_EN_DIGITS", "dial 911") == "dial nine one one "
+    assert tnrules.read("TN_EN_DIGITS", b"\xef\xbc\x91", variant=2) == "one "
+    with pytest.raises(tnrules.Error):
+        tnrules.read("TN_EN_DIGITZ", "1")
+
+
 def test_version_is_the_projects():
     assert tnrules.version() == tnrules.__version__
     assert re.fullmatch(r"\d+\.\d+\.\d+", tnrules.version())

@@ -15,8 +15,9 @@ read(code, span, variant=1) reads a span with one rule; normalize(text, language
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
 lists the spans it would read so that a host can inspect or change the choice and pass them back
 as normalize(text, spans=...); normalize_lines and tag_lines do the same for many lines at once,
-on several threads; rules() lists the rules as (code, description) pairs; version() gives the
-library's version. `language` is 'auto', 'zh' (or 'mandarin') or 'en' (or 'english'). A bad code,
+on several threads; rules() lists the 87 rules as (code, description) pairs, and readers() the
+readers of our own beside them (codes TN_EN_... and TN_ZH_..., which read() takes like the
+rules'); version() gives the library's version. `language` is 'auto', 'zh' (or 'mandarin') or 'en' (or 'english'). A bad code,
 span or line raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
 in its UTF-8 form. The GIL is released while the library reads, so threads read in parallel.
 tnrules.dask (imported on first use) spreads corpora over a Dask cluster.
@@ -66,7 +67,7 @@ class Span(_SpanFields):
 
 
 def read(code, span, variant=1):
-    """The reading of `span` (str or bytes) by the rule named `code`.
+    """The reading of `span` (str or bytes) by the rule or reader of our own named `code`.
 
     Raises tnrules.Error for an unknown code or a bad span. Other threads run while the rule does;
     the date rules that vary their wording draw from a generator of the calling thread's own, which
@@ -112,8 +113,14 @@ def tag_lines(lines, language="auto", *, threads=1):
 
 
 def rules():
-    """The rules as (code, description) pairs, in table order."""
+    """The 87 rules as (code, description) pairs, in table order."""
     return _tnrules.rules()
+
+
+def readers():
+    """The readers of our own (TN_EN_..., TN_ZH_...) as (code, description) pairs, in the order of
+    their table; read() takes their codes as it takes the rules'."""
+    return _tnrules.readers()
 
 
 def version():
@@ -131,4 +138,5 @@ def __getattr__(name):
 
 
 __version__ = version()
-__all__ = ["Error", "Span", "normalize", "normalize_lines", "read", "rules", "tag", "tag_lines", "version"]
+__all__ = ["Error", "Span", "normalize", "normalize_lines", "read", "readers", "rules", "tag", "tag_lines",
+           "version"]

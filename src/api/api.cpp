@@ -1,5 +1,6 @@
 // The C++ interface: checks the code and the span, then runs the rule on a buffer of its own.
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "../core/fatal.hpp"
@@ -10,8 +11,11 @@
 #include "../english/english.hpp"
 #include "../numbers/numbers.hpp"
 #include "../quantities/quantities.hpp"
+#include "../readers_en/readers_en.hpp"
+#include "../readers_zh/readers_zh.hpp"
 #include "../text/text.hpp"
 #include "../times/times.hpp"
+#include "check.hpp"
 #include "tnrules/tnrules.hpp"
 
 namespace tnrules {
@@ -32,11 +36,41 @@ constexpr rule_info rule_infos[] = {
 #undef TNRULES_RULE
 };
 
+constexpr rule_fn reader_functions[] = {
+#define TNRULES_READER(code, ...) &code,
+#include "../rules.def"
+#undef TNRULES_READER
+};
+
+constexpr rule_info reader_infos[] = {
+#define TNRULES_READER(code, family, mode_1, mode_2, mode_other, variants, description) {#code, description},
+#include "../rules.def"
+#undef TNRULES_READER
+};
+
 static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
+static_assert(std::size(reader_functions) == std::size(reader_infos));
+
+// Whether `e` is an entry of the `n` entries at `table` (std::less: the entry may lie in the
+// other table, and only std::less orders pointers into different arrays).
+bool within(const rule_entry* e, const rule_entry* table, std::size_t n) {
+  const std::less<const rule_entry*> before;
+  return !before(e, table) && before(e, table + n);
+}
 
 }  // namespace
 
 rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
+
+rule_list readers() { return {reader_infos, std::size(reader_infos)}; }
+
+void check_text(const char* what, std::string_view text) {
+  const std::size_t bad = utf8_invalid_offset(text, true);
+  if (bad == std::string_view::npos) return;
+  if (text[bad] == '\0')
+    throw error(std::string(what) + " holds a NUL byte at byte offset " + std::to_string(bad), bad);
+  throw error(std::string(what) + " is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
+}
 
 const char* version() { return TNRULES_VERSION_STRING; }
 
@@ -44,9 +78,9 @@ namespace {
 
 // The rule named `code`, once the code and the span are known to be good.
 rule_fn checked_rule(std::string_view code, std::string_view span) {
-  // Codes are at most nine characters: a longer one, or one with a NUL, names no rule.
+  // Codes are at most 31 bytes: a longer one, or one with a NUL, names no rule.
   const rule_entry* entry = nullptr;
-  char name[16];
+  char name[32];
   if (code.size() < sizeof name && std::memchr(code.data(), '\0', code.size()) == nullptr) {
     std::memcpy(name, code.data(), code.size());
     name[code.size()] = '\0';
@@ -54,14 +88,9 @@ rule_fn checked_rule(std::string_view code, std::string_view span) {
   }
   if (entry == nullptr)
     throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
-  if (tnrules_utf8_check(span.data(), span.size()) >= 0) {
-    // A NUL anywhere is reported before a fault of the UTF-8 that lies ahead of it.
-    if (std::size_t nul = span.find('\0'); nul != std::string_view::npos)
-      throw error("span holds a NUL byte at byte offset " + std::to_string(nul), nul);
-    const std::size_t bad = utf8_invalid_offset(span);
-    throw error("span is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
-  }
-  return rule_functions[entry - rule_table];
+  check_text("span", span);
+  if (within(entry, rule_table, TNRULES_RULE_COUNT)) return rule_functions[entry - rule_table];
+  return reader_functions[entry - tnrules_reader_table];
 }
 
 void run(rule_fn rule, std::string_view code, std::string_view span, int variant, Out out) {

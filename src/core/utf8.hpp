@@ -126,6 +126,39 @@ inline std::size_t c_length(std::string_view text) {
 // The text up to its terminator.
 inline std::string_view until_nul(std::string_view text) { return text.substr(0, c_length(text)); }
 
+// Byte length of the character led by `lead` in strict UTF-8 (1 for a byte that leads nothing).
+constexpr std::size_t utf8_lead_length(unsigned char lead) {
+  return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The code point of the character at `index` of a strict UTF-8 text (one that
+// utf8_invalid_offset passes), and in `len` its byte length. Never validates: text that is not
+// strict UTF-8 gives a meaningless value, never a read past the character's bytes.
+constexpr char32_t utf8_decode(std::string_view text, std::size_t index, std::size_t& len) {
+  const auto b = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[index + i]));
+  };
+  const char32_t c = b(0);
+  len = utf8_lead_length(static_cast<unsigned char>(c));
+  if (index + len > text.size()) len = 1;
+  switch (len) {
+    case 1:
+      return c;
+    case 2:
+      return ((c & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+      return ((c & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+      return ((c & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  }
+}
+
+// The code point of a cell of one character (a row of a character table).
+constexpr char32_t utf8_code_point(std::string_view cell) {
+  std::size_t len = 0;
+  return cell.empty() ? 0 : utf8_decode(cell, 0, len);
+}
+
 // Offset of the first byte that breaks strict UTF-8 (RFC 3629: no overlong forms, no
 // surrogates, nothing above U+10FFFF), or npos when the whole text is strict UTF-8. With
 // `nul_ends`, a NUL byte counts as breaking it too (where a C string would end early).

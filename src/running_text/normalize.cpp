@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "../api/check.hpp"
 #include "running_text.hpp"
 #include "tnrules/tnrules.hpp"
 
@@ -15,13 +16,6 @@ namespace {
 
 using running_text::found_span;
 using running_text::info;
-
-void check_text(std::string_view text) {
-  if (std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-    throw error("text holds a NUL byte at byte offset " + std::to_string(nul), nul);
-  if (std::size_t bad = utf8_invalid_offset(text); bad != std::string_view::npos)
-    throw error("text is not valid UTF-8 at byte offset " + std::to_string(bad), bad);
-}
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -63,7 +57,7 @@ struct found_scratch {
 }  // namespace
 
 std::string normalize(std::string_view text, const normalize_options& options) {
-  check_text(text);
+  check_text("text", text);
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, spans);
   std::string out;
@@ -71,8 +65,8 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
-    const running_text::rule_choice& choice = f.english ? info(f.what).english : info(f.what).mandarin;
-    append_span(text, f.begin, f.end, running_text::rule_of(f.what, f.english), choice.variant, out);
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    append_span(text, f.begin, f.end, running_text::entry_of(choice.rule), choice.variant, out);
     pos = f.end;
   }
   out.append(text.substr(pos));
@@ -81,22 +75,22 @@ std::string normalize(std::string_view text, const normalize_options& options) {
 }
 
 std::vector<tagged_span> tag(std::string_view text, const normalize_options& options) {
-  check_text(text);
+  check_text("text", text);
   std::vector<found_span> spans;
   running_text::find_spans(text, options.lang, spans);
   std::vector<tagged_span> tags;
   tags.reserve(spans.size());
   for (const found_span& f : spans) {
-    const running_text::reading_info& ri = info(f.what);
-    const running_text::rule_choice& choice = f.english ? ri.english : ri.mandarin;
-    tags.push_back({f.begin, f.end - f.begin, ri.kind, choice.code, choice.variant});
+    const running_text::rule_choice& choice = running_text::choice_of(f);
+    tags.push_back(
+        {f.begin, f.end - f.begin, info(f.what).kind, running_text::code_of(choice.rule), choice.variant});
   }
   return tags;
 }
 
 std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
                       std::vector<std::string>* readings) {
-  check_text(text);
+  check_text("text", text);
   std::size_t pos = 0;
   for (const tagged_span& s : spans) {
     const std::string where = "span at byte offset " + std::to_string(s.offset);

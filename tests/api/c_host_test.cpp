@@ -42,6 +42,9 @@ TEST(Utf8Check, GivesTheOffsetTheCppApiReports) {
       {"\xE4\xB8\xAD\xE4\x80", 3},  // a bad continuation
       {std::string("ab\0c", 4), 2},
       {std::string("\0", 1), 0},
+      // The first fault is the one named, whether a bad byte or a NUL comes first.
+      {std::string("\xFF\0", 2), 0},
+      {std::string("a\0\xFF", 3), 1},
   };
   for (const check_case& c : cases) {
     EXPECT_EQ(tnrules_utf8_check(c.span.data(), c.span.size()), c.offset) << ::testing::PrintToString(c.span);

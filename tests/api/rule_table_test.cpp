@@ -31,6 +31,43 @@ TEST(RuleTable, EveryCodeIsFoundAtItsOwnEntry) {
   EXPECT_EQ(tnrules_find_rule(nullptr), nullptr);
 }
 
+TEST(ReaderTable, EveryReaderIsFoundAtItsOwnEntryBesideTheRules) {
+  std::set<std::string> codes;
+  std::set<rule_handler> handlers;
+  for (std::size_t i = 0; i < TNRULES_RULE_COUNT; ++i) {
+    codes.insert(rule_table[i].code);
+    handlers.insert(rule_table[i].handler);
+  }
+  ASSERT_GT(tnrules_reader_count(), 0u);
+  ASSERT_EQ(tnrules::readers().size(), tnrules_reader_count());
+  for (std::size_t i = 0; i < tnrules_reader_count(); ++i) {
+    const rule_entry& e = tnrules_reader_table[i];
+    EXPECT_EQ(tnrules_find_rule(e.code), &e) << e.code;
+    EXPECT_TRUE(codes.insert(e.code).second) << e.code << " is taken";
+    EXPECT_TRUE(handlers.insert(e.handler).second) << e.code;
+    EXPECT_STREQ(tnrules::readers()[i].code, e.code);
+    EXPECT_NE(*tnrules::readers()[i].description, '\0') << e.code;
+  }
+  // The rules' count, table and listing stay the 87.
+  EXPECT_EQ(tnrules_rule_count(), static_cast<std::size_t>(TNRULES_RULE_COUNT));
+  EXPECT_EQ(tnrules::rules().size(), static_cast<std::size_t>(TNRULES_RULE_COUNT));
+  // Codes longer than the rules' nine bytes are looked up whole, up to the 31 a code may have.
+  for (const char* missing : {"TN_EN_", "TN_EN_DIGIT", "TN_EN_DIGITSX", "tn_en_digits", "TN_ZH_NO_SUCH",
+                              "TN_EN_DIGITS_AND_A_GOOD_DEAL_MORE", "TN_EN_DIGITS_AND_THEN_SOME_XY"})
+    EXPECT_EQ(tnrules_find_rule(missing), nullptr) << missing;
+}
+
+TEST(ReaderTable, ReadersReadThroughTheTableAndTheCppApi) {
+  EXPECT_EQ(tnrules_test::run_rule("TN_EN_DIGITS", "911"), "nine one one ");
+  EXPECT_EQ(tnrules_test::run_rule("TN_EN_DIGITS", "911", 1, "dial "), "dial nine one one ");
+  EXPECT_EQ(tnrules::read("TN_EN_DIGITS", "dial 911"), "dial nine one one ");
+  std::string out = "old";
+  tnrules::read("TN_EN_DIGITS", "1", 2, out);
+  EXPECT_EQ(out, "one ");
+  EXPECT_THROW(tnrules::read("TN_EN_DIGITS", "9\xFF"), tnrules::error);
+  EXPECT_THROW(tnrules::read("TN_EN_DIGITZ", "9"), tnrules::error);
+}
+
 TEST(RuleTable, HoldsTheRulesInTheirFixedOrder) {
   // The order is part of the interface: hosts may keep indexes.
   constexpr const char* expected[] = {
@@ -100,8 +137,9 @@ TEST(CppApi, ReadsThroughTheRuleAndRejectsBadInput) {
 }
 
 TEST(CppApi, EveryRuleRunsOnEmptyAndOrdinaryInput) {
-  for (const auto& r : tnrules::rules())
-    for (int variant : {1, 2})
-      for (std::string_view span : {"", "1", "12:30", "2020/12/25", "第3-5章 NT$1,200 50%"})
-        EXPECT_NO_THROW(tnrules::read(r.code, span, variant)) << r.code;
+  for (const tnrules::rule_list list : {tnrules::rules(), tnrules::readers()})
+    for (const auto& r : list)
+      for (int variant : {1, 2})
+        for (std::string_view span : {"", "1", "12:30", "2020/12/25", "第3-5章 NT$1,200 50%"})
+          EXPECT_NO_THROW(tnrules::read(r.code, span, variant)) << r.code;
 }

@@ -1,5 +1,6 @@
-/* The C interface, from C: look NTISFW up, call it through the table, check the reading; check
- * spans with tnrules_utf8_check; the version macros and tnrules_version() agree. */
+/* The C interface, from C: look NTISFW up, call it through the table, check the reading; the same
+ * for a reader of our own; check spans with tnrules_utf8_check; the version macros and
+ * tnrules_version() agree. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,6 +26,22 @@ int main(void) {
           "NTISFW reading");
   }
   free(out);
+
+  /* A reader of our own, found by its code in the second table. */
+  {
+    const rule_entry *r = tnrules_find_rule("TN_EN_DIGITS");
+    char reading[256];
+    int in_table = 0;
+    size_t i;
+    for (i = 0; i < tnrules_reader_count(); ++i) in_table |= r == &tnrules_reader_table[i];
+    check(r != NULL && in_table, "TN_EN_DIGITS is in the readers' table");
+    check(tnrules_output_capacity(3) <= sizeof reading, "room for the reading");
+    if (r != NULL) {
+      reading[0] = '\0';
+      r->handler("911", reading, 1);
+      check(strcmp(reading, "nine one one ") == 0, "TN_EN_DIGITS reading");
+    }
+  }
 
   /* A host checks its spans before handing them to a rule. */
   check(tnrules_utf8_check(span, strlen(span)) == -1, "a valid span passes");

@@ -65,7 +65,7 @@ TEST(Reliability, ThreadsEachFollowTheirOwnGenerator) {
   }
 }
 
-// Each rule on its own, so that the runner spreads them over its jobs.
+// Each rule, and each reader of our own, on its own, so that the runner spreads them over its jobs.
 class LongSpans : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LongSpans, OneMebibyteSpansReadWithoutFault) {
@@ -86,7 +86,8 @@ TEST_P(LongSpans, OneMebibyteSpansReadWithoutFault) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRule, LongSpans, ::testing::ValuesIn([] {
                            std::vector<const char*> codes;
-                           for (const auto& r : tnrules::rules()) codes.push_back(r.code);
+                           for (const tnrules::rule_list list : {tnrules::rules(), tnrules::readers()})
+                             for (const auto& r : list) codes.push_back(r.code);
                            return codes;
                          }()),
                          [](const auto& test_info) { return std::string(test_info.param); });

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/out.hpp"
@@ -14,6 +15,8 @@
 #include "english/english.hpp"
 #include "numbers/numbers.hpp"
 #include "quantities/quantities.hpp"
+#include "readers_en/readers_en.hpp"
+#include "readers_zh/readers_zh.hpp"
 #include "text/text.hpp"
 #include "times/times.hpp"
 #include "tnrules/rules.h"
@@ -131,53 +134,92 @@ TEST(CallerBuffer, WritesNothingPastTheRoom) {
   for (std::size_t i = 16; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], '#') << i;
 }
 
-// Every rule on the corpus spans, with text already in the buffer, into rooms far smaller than
-// the contract gives: the text moves to the arena wherever a reader writes, nothing is written
-// past the room before the end, and the reading is the one a std::string output gets.
+namespace {
+
+using rule_fn = void (*)(std::string_view, Out, int);
+
+// The reading of `rule` into rooms far smaller than the contract gives, with text already in the
+// buffer: the text moves to the arena wherever a reader writes, nothing is written past the room
+// before the end, and the reading is the one a std::string output gets. Each run on a fresh
+// thread, so that the date rules draw the same words.
+void expect_same_in_any_room(rule_fn rule, const std::string& span, int variant, const std::string& where) {
+  constexpr std::string_view held = "前文 ";
+  constexpr char guard = '\x5A';
+  std::string expected(held);
+  std::thread([&] { rule(span, Out(expected), variant); }).join();
+  for (std::size_t extra : {0u, 5u}) {
+    std::vector<char> bytes(expected.size() + held.size() + 64, guard);
+    held.copy(bytes.data(), held.size());
+    bytes[held.size()] = '\0';
+    const std::size_t room = held.size() + extra;
+    const std::vector<char> before = bytes;
+    bool intact = true;
+    std::thread([&] {
+      caller_buffer buf(bytes.data(), held.size(), room);
+      rule(span, Out(buf), variant);
+      for (std::size_t i = room; i < bytes.size(); ++i) intact = intact && bytes[i] == before[i];
+      buf.finish();
+    }).join();
+    EXPECT_TRUE(intact) << where << " wrote past a room of " << room;
+    EXPECT_EQ(std::string(bytes.data(), strnlen(bytes.data(), bytes.size())),
+              expected.substr(0, expected.find('\0')))
+        << where << " in a room of " << room;
+  }
+}
+
+// The corpus lines: code, variant, span.
+struct corpus_line {
+  std::string code;
+  int variant;
+  std::string span;
+};
+
+std::vector<corpus_line> corpus_lines() {
+  std::vector<corpus_line> lines;
+  std::ifstream corpus(TNRULES_CORPUS);
+  EXPECT_TRUE(corpus) << TNRULES_CORPUS;
+  for (std::string line; std::getline(corpus, line);) {
+    const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+    if (t1 == std::string::npos || t2 == std::string::npos) continue;
+    lines.push_back({line.substr(0, t1), std::stoi(line.substr(t1 + 1, t2 - t1 - 1)), line.substr(t2 + 1)});
+  }
+  return lines;
+}
+
+}  // namespace
+
+// Every rule on the corpus spans, in rooms far smaller than the contract gives.
 TEST(CallerBuffer, EveryRuleReadsTheSameInAnyRoom) {
-  using rule_fn = void (*)(std::string_view, Out, int);
   constexpr rule_fn rules[] = {
 #define TNRULES_RULE(code, ...) &tnrules::code,
 #include "rules.def"
 #undef TNRULES_RULE
   };
-  std::ifstream corpus(TNRULES_CORPUS);
-  ASSERT_TRUE(corpus) << TNRULES_CORPUS;
-  constexpr std::string_view held = "前文 ";
-  constexpr char guard = '\x5A';
-  std::size_t lines = 0;
-  for (std::string line; std::getline(corpus, line);) {
-    const std::size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
-    if (t1 == std::string::npos || t2 == std::string::npos) continue;
-    const rule_entry* e = tnrules_find_rule(line.substr(0, t1).c_str());
-    ASSERT_NE(e, nullptr) << line;
-    const rule_fn rule = rules[e - rule_table];
-    const int variant = std::stoi(line.substr(t1 + 1, t2 - t1 - 1));
-    const std::string span = line.substr(t2 + 1);
-    ++lines;
-    // Each run on a fresh thread, so that the date rules draw the same words.
-    std::string expected(held);
-    std::thread([&] { rule(span, Out(expected), variant); }).join();
-    for (std::size_t extra : {0u, 5u}) {
-      std::vector<char> bytes(expected.size() + held.size() + 64, guard);
-      held.copy(bytes.data(), held.size());
-      bytes[held.size()] = '\0';
-      const std::size_t room = held.size() + extra;
-      const std::vector<char> before = bytes;
-      bool intact = true;
-      std::thread([&] {
-        caller_buffer buf(bytes.data(), held.size(), room);
-        rule(span, Out(buf), variant);
-        for (std::size_t i = room; i < bytes.size(); ++i) intact = intact && bytes[i] == before[i];
-        buf.finish();
-      }).join();
-      EXPECT_TRUE(intact) << line << " wrote past a room of " << room;
-      EXPECT_EQ(std::string(bytes.data(), strnlen(bytes.data(), bytes.size())),
-                expected.substr(0, expected.find('\0')))
-          << line << " in a room of " << room;
+  const std::vector<corpus_line> lines = corpus_lines();
+  for (const corpus_line& l : lines) {
+    const rule_entry* e = tnrules_find_rule(l.code.c_str());
+    ASSERT_NE(e, nullptr) << l.code;
+    ASSERT_LT(static_cast<std::size_t>(e - rule_table), std::size(rules)) << l.code << " is no rule";
+    expect_same_in_any_room(rules[e - rule_table], l.span, l.variant, l.code + " \"" + l.span + "\"");
+  }
+  EXPECT_GT(lines.size(), 1000u);
+}
+
+// Every reader of our own on the same spans, at variant 1 or 2 by turns.
+TEST(CallerBuffer, EveryReaderReadsTheSameInAnyRoom) {
+  constexpr std::pair<const char*, rule_fn> readers[] = {
+#define TNRULES_READER(code, ...) {#code, &tnrules::code},
+#include "rules.def"
+#undef TNRULES_READER
+  };
+  const std::vector<corpus_line> lines = corpus_lines();
+  for (const auto& [code, reader] : readers) {
+    int variant = 1;
+    for (const corpus_line& l : lines) {
+      expect_same_in_any_room(reader, l.span, variant, std::string(code) + " \"" + l.span + "\"");
+      variant = 3 - variant;
     }
   }
-  EXPECT_GT(lines, 1000u);
 }
 
 TEST(CallerBuffer, KeptApartWritesOnlyAtTheEnd) {

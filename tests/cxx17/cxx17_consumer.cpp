@@ -33,6 +33,10 @@ int main() {
   for (const tnrules::rule_info& r : rules) n += r.code != nullptr && r.description != nullptr;
   check(n == TNRULES_RULE_COUNT, "range-for");
 
+  tnrules::rule_list readers = tnrules::readers();
+  check(readers.size() == tnrules_reader_count() && !readers.empty(), "readers()");
+  check(tnrules::read("TN_EN_DIGITS", "911") == "nine one one ", "a reader of our own");
+
   check(std::strcmp(tnrules::version(), TNRULES_VERSION_STRING) == 0, "tnrules::version()");
   check(std::strcmp(tnrules_version(), TNRULES_VERSION_STRING) == 0, "tnrules_version()");
 #ifdef TNRULES_PROJECT_VERSION

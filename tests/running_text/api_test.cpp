@@ -43,6 +43,9 @@ TEST(RunningTextApi, BadTextIsReportedWithItsOffset) {
                            "2",
                            3),
                1},  // a NUL byte
+           // the first fault, a bad byte before a NUL or a NUL before a bad byte
+           row{std::string("\xFF\0", 2), 0},
+           row{std::string("1\0\xFF", 3), 1},
        }) {
     EXPECT_EQ(error_offset([&] { tnrules::normalize(r.text); }), r.offset);
     EXPECT_EQ(error_offset([&] { tnrules::tag(r.text); }), r.offset);
@@ -92,6 +95,23 @@ TEST(RunningTextApi, BadSpansAreReportedWithTheirOffsets) {
        })
     EXPECT_EQ(error_offset([&] { tnrules::normalize(line, r.given); }), r.offset);
   EXPECT_EQ(tnrules::normalize(line, spans{{3, 4, "", "N2SWND", 1}}), "共兩千零二十個中");
+}
+
+// A telephone number written in groups is read group by group in English: a run of spaces
+// between two groups makes no empty span, so the spans tag() gives can be read back.
+TEST(RunningTextApi, SpansAreNeverEmpty) {
+  tnrules::normalize_options english;
+  english.lang = tnrules::language::english;
+  for (std::string line : {"(02)  0244445", "(02)   2345 6789", "+886  2  2345  6789",
+                           "call 0912  345  678 now", "(02) 2345-6789"}) {
+    const std::vector<tnrules::tagged_span> spans = tnrules::tag(line, english);
+    ASSERT_FALSE(spans.empty()) << line;
+    for (const tnrules::tagged_span& s : spans) {
+      EXPECT_GT(s.length, 0u) << line << " at " << s.offset;
+      EXPECT_EQ(line.substr(s.offset, s.length).find(' '), std::string::npos) << line;
+    }
+    EXPECT_EQ(tnrules::normalize(line, spans), tnrules::normalize(line, english)) << line;
+  }
 }
 
 TEST(RunningTextApi, ARuleThatFailsBecomesAnError) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/process.hpp"
+#include "tnrules/rules.h"
 #include "tnrules/tnrules.hpp"
 
 #ifndef _WIN32
@@ -112,6 +113,9 @@ TEST(Cli, ReadsOneSpan) {
   r = run_cli({"--variant=-1", "NTISFW", ""});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "\n");
+  r = run_cli({"TN_EN_DIGITS", "911"});  // a reader of our own, as a rule
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "nine one one \n");
 }
 
 TEST(Cli, ArgumentsAreUtf8) {  // on Windows too, where they come from the wide command line
@@ -150,7 +154,16 @@ TEST(Cli, ListHelpVersion) {
   auto r = run_cli({"--list"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "0\tNTISFW\tdigits read one by one in Mandarin");
-  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 87);
+  // The 87 rules, then the readers of our own under a heading of their own.
+  const std::string heading = "\n\nReaders of our own (not in rule_table):\n";
+  const std::size_t readers_at = r.out.find(heading);
+  ASSERT_NE(readers_at, std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.begin() + static_cast<std::ptrdiff_t>(readers_at), '\n'), 86);
+  EXPECT_EQ(r.out.substr(r.out.rfind('\n', readers_at - 1) + 1, 2), "86");
+  const std::string readers = r.out.substr(readers_at + heading.size());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(readers.begin(), readers.end(), '\n')),
+            tnrules_reader_count());
+  EXPECT_NE(readers.find("0\tTN_EN_DIGITS\tdigits read one by one in English"), std::string::npos) << readers;
   r = run_cli({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("--batch"), std::string::npos);
@@ -192,10 +205,10 @@ TEST(Cli, BatchReportsBadLinesAndReadsTheRest) {
 TEST(Cli, BatchFindsTheRuleAgainWhenTheCodeChanges) {
   auto r = run_cli({"--batch"},
                    "NTISFW\t1\t1\nNTISF\t1\t1\nNTISFWW\t1\t1\nNTISFW\t2\t1\nDPTSFW\t1\t1.5\n"
-                   "NTISFW\t1\t1\n");
+                   "NTISFW\t1\t1\nTN_EN_DIGITS\t1\t911\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "一\n\n\n" + tnrules::read("NTISFW", "1", 2) + "\n" + tnrules::read("DPTSFW", "1.5") + "\n一\n");
+  EXPECT_EQ(r.out, "一\n\n\n" + tnrules::read("NTISFW", "1", 2) + "\n" + tnrules::read("DPTSFW", "1.5") +
+                       "\n一\nnine one one \n");
   EXPECT_NE(r.err.find("line 2: unknown rule code \"NTISF\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("line 3: unknown rule code \"NTISFWW\""), std::string::npos) << r.err;
 }
@@ -370,6 +383,7 @@ TEST(Cli, AnUnknownCodeNamesTheClosestCodes) {
            row{"n2swnd_fX",
                "; did you mean N2SWND_FT? (tnrules --list lists the rules)"},  // case and one changed
            row{"QQQQQQ", " (tnrules --list lists the rules)"},
+           row{"TN_EN_DIGIT", "; did you mean TN_EN_DIGITS? (tnrules --list lists the rules)"},  // ours
        }) {
     auto r = run_cli({c.code, "1"});
     EXPECT_EQ(r.status, 1) << c.code;

@@ -1,0 +1,103 @@
+// The character classes of the span finder, on code points. Each punctuation class is the
+// library's own character table (core/cells.hpp) turned into code points at compile time, so the
+// finder finds a span where the rule that reads it sees the same characters; the ideograph and
+// full-width tests are the core's tests on code points (tests/running_text/chars_test.cpp holds
+// them to the core over every code point).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "../core/cells.hpp"
+#include "../core/utf8.hpp"
+
+namespace tnrules::running_text {
+
+// The code points of a character table.
+template <std::size_t N>
+struct code_point_set {
+  std::array<char32_t, N> points{};
+  constexpr explicit code_point_set(const cell_list<N>& cells) {
+    for (std::size_t i = 0; i < N; ++i) points[i] = utf8_code_point(cells[i]);
+  }
+  constexpr bool has(char32_t c) const {
+    for (char32_t p : points)
+      if (p == c) return true;
+    return false;
+  }
+};
+
+inline constexpr code_point_set dash_points(dash_cells);
+inline constexpr code_point_set tilde_points(tilde_cells);
+inline constexpr code_point_set slash_points(slash_cells);
+inline constexpr code_point_set colon_points(colon_cells);
+inline constexpr code_point_set point_points(decimal_point_cells);
+inline constexpr code_point_set plus_points(plus_cells);
+inline constexpr code_point_set percent_points(percent_cells);
+
+constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+// Full-width forms mirror ASCII 0x21 to 0x7E at U+FF01 to U+FF5E (ascii_form).
+constexpr bool is_fw_digit(char32_t c) { return c >= 0xFF10 && c <= 0xFF19; }
+constexpr bool is_digit(char32_t c) { return is_ascii_digit(c) || is_fw_digit(c); }
+constexpr int digit_of(char32_t c) { return static_cast<int>(is_ascii_digit(c) ? c - '0' : c - 0xFF10); }
+constexpr bool is_upper(char32_t c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool is_ascii_letter(char32_t c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
+constexpr bool is_ascii_alnum(char32_t c) { return is_ascii_letter(c) || is_ascii_digit(c); }
+constexpr bool is_fw_capital(char32_t c) { return c >= 0xFF21 && c <= 0xFF3A; }
+constexpr bool is_fw_letter(char32_t c) { return is_fw_capital(c) || (c >= 0xFF41 && c <= 0xFF5A); }
+// Letters and digits that make one word with a span next to them.
+constexpr bool is_word_char(char32_t c) { return is_ascii_alnum(c) || is_fw_digit(c) || is_fw_letter(c); }
+
+constexpr bool is_dash(char32_t c) { return c < 0x80 ? c == '-' : dash_points.has(c); }
+constexpr bool is_tilde(char32_t c) { return c < 0x80 ? c == '~' : tilde_points.has(c); }
+constexpr bool is_slash(char32_t c) { return c < 0x80 ? c == '/' : slash_points.has(c); }
+constexpr bool is_colon(char32_t c) { return c < 0x80 ? c == ':' : colon_points.has(c); }
+constexpr bool is_point(char32_t c) { return c < 0x80 ? c == '.' : point_points.has(c); }
+constexpr bool is_plus(char32_t c) { return c < 0x80 ? c == '+' : plus_points.has(c); }
+constexpr bool is_percent(char32_t c) { return c < 0x80 ? c == '%' : percent_points.has(c); }
+// The round brackets of open_bracket_cells and close_bracket_cells: the ones a telephone's area
+// code and a date's weekday are written in.
+constexpr bool is_open_paren(char32_t c) { return c == '(' || c == 0xFF08; }
+constexpr bool is_close_paren(char32_t c) { return c == ')' || c == 0xFF09; }
+constexpr bool is_roman_char(char32_t c) { return c >= 0x2160 && c <= 0x217F; }
+// A dash or tilde that joins the two ends of a range (range_mark_cells).
+constexpr bool is_range_mark(char32_t c) { return is_dash(c) || is_tilde(c); }
+constexpr bool is_range_word(char32_t c) { return c == U'到' || c == U'至'; }
+// The separators of a date's fields.
+constexpr bool is_date_sep(char32_t c) { return is_slash(c) || is_dash(c) || is_point(c); }
+constexpr bool same_sep(char32_t a, char32_t c) {
+  return (is_slash(a) && is_slash(c)) || (is_dash(a) && is_dash(c)) || (is_point(a) && is_point(c));
+}
+// The currency signs a sum of money starts with.
+constexpr bool is_currency_sign(char32_t c) {
+  return c == '$' || c == 0xFF04 || c == 0xFFE5 || c == 0xA5 || c == 0xFFE1 || c == 0xA3 || c == 0x20AC ||
+         c == 0x20A9 || c == 0x20AB || c == 0x0E3F || c == 0x20B1 || c == 0x20B9;
+}
+
+// The core's CJK ideograph test (is_cjk_char) on a code point: the unified ideographs first, as
+// they are by far the most frequent.
+constexpr bool is_ideograph(char32_t c) {
+  if (c >= 0x4E00 && c <= 0x9FFF) return true;
+  if (c < 0x2E80) return false;
+  return (c <= 0x2EFF) || (c >= 0x2F00 && c <= 0x2FDF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2A6DF) || (c >= 0x2A700 && c <= 0x2B73F) ||
+         (c >= 0x2B740 && c <= 0x2EBEF) || (c >= 0x2F800 && c <= 0x2FA1F) || (c >= 0x30000 && c <= 0x3134A);
+}
+
+inline bool contains(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// A set of ideographs (U+4E00 to U+9FFF), one bit each, for the long lists looked up at every
+// number.
+struct ideograph_set {
+  std::array<std::uint64_t, (0xA000 - 0x4E00) / 64> bits{};
+  constexpr explicit ideograph_set(std::u32string_view chars) {
+    for (char32_t c : chars) bits[(c - 0x4E00) / 64] |= std::uint64_t{1} << ((c - 0x4E00) % 64);
+  }
+  constexpr bool has(char32_t c) const {
+    return c >= 0x4E00 && c < 0xA000 && ((bits[(c - 0x4E00) / 64] >> ((c - 0x4E00) % 64)) & 1) != 0;
+  }
+};
+
+}  // namespace tnrules::running_text

@@ -1,0 +1,252 @@
+// The dispatch of the span finder: for each character a span can start with, its matchers, each
+// behind a gate, a cheap test of the characters after the digits or the word that tells where
+// the matcher cannot match. A gate only saves time: every matcher checks all its conditions
+// itself, and the reference finder, which runs every matcher everywhere, holds it to that. The
+// order of the entries decides nothing: a tie is settled by the classes' priorities.
+#include <array>
+#include <cstring>
+
+#include "match.hpp"
+
+namespace tnrules::running_text {
+
+namespace {
+
+// What the characters after the digits at a digit, or after the word at a letter, are: the
+// gates test them before a matcher runs.
+struct context {
+  std::size_t run = 0;     // the end of the digit run, or of the word's ASCII letters and digits
+  char32_t f = 0;          // the character there
+  number n;                // at a digit: the number there
+  char32_t g = 0;          // at a digit: the character after the number
+  char32_t h = 0;          // at a digit: the first character after the number and its spaces
+  bool digit = false;      // at a letter: the word holds an ASCII digit
+  bool upper_only = true;  // at a letter: the word is capitals only
+};
+
+using gate = bool (*)(const line& s, std::size_t p, const context& x);
+
+struct dispatch_entry {
+  gate allows;
+  matcher match;
+};
+
+bool always(const line&, std::size_t, const context&) { return true; }
+
+// --- at a digit: the character after the digits (or the number) must be able to go on with it
+bool digit_email(const line& s, std::size_t p, const context& x) {
+  return x.f < 0x80 && x.f != ' ' &&
+         (is_ascii_letter(x.f) || x.f == '@' || x.f == '.' || x.f == '_' || x.f == '%' || x.f == '+' ||
+          x.f == '-') &&
+         s.at_sign_within(p, 65);
+}
+bool digit_token(const line& s, std::size_t p, const context& x) {
+  return (x.f == 'M' || x.f == 'T' || is_dash(x.f)) && (s.at(p) == '3' || s.at(p) == '7' || s.at(p) == '9');
+}
+bool digit_hex(const line&, std::size_t, const context& x) { return x.f == 'x' || x.f == 'X'; }
+bool digit_month(const line&, std::size_t, const context& x) { return x.f == U'月'; }
+bool digit_date(const line&, std::size_t, const context& x) {
+  return is_date_sep(x.f) || x.f == U'年' || x.f == U'月' || is_tilde(x.f);
+}
+bool digit_colon(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_colon(x.g); }
+bool digit_phone(const line& s, std::size_t p, const context& x) {
+  return digit_of(s.at(p)) == 0 || (!is_word_char(x.f) && x.f != '.' && x.run - p <= 6 &&
+                                    s.any_word_before<phone_words>(s.label_end_before(p)));
+}
+bool digit_percent(const line&, std::size_t, const context& x) {
+  return is_percent(x.g) || x.g == U'‰' || is_range_mark(x.h) || is_range_word(x.h);
+}
+bool digit_slash(const line&, std::size_t, const context& x) { return is_slash(x.f); }
+bool digit_operator(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return h < 0x80 ? h != 0 && std::strchr("+-*xX=/", static_cast<int>(h)) != nullptr
+                  : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
+                     h == 0xFF1D);
+}
+bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
+bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
+bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
+bool digit_suffix(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
+}
+// A range mark after the number, or a measure word and a range mark (2樓-5樓).
+bool digit_range(const line& s, std::size_t, const context& x) {
+  if (is_range_mark(x.h) || is_range_word(x.h)) return true;
+  if (x.g < 0x4E00) return false;
+  const std::size_t g1 = s.next(x.n.end);
+  const char32_t a1 = s.at(g1), a2 = s.at(s.next(g1));
+  if (!(is_range_mark(a1) || is_range_word(a1) || is_range_mark(a2) || is_range_word(a2) || a1 == ' ' ||
+        a2 == ' '))
+    return false;
+  const std::size_t u = s.unit_word_end(x.n.end);
+  if (!u) return false;
+  const char32_t after_unit = s.at(s.skip_spaces(u));
+  return is_range_mark(after_unit) || is_range_word(after_unit);
+}
+
+// --- at a letter: what the word holds and what follows it
+bool punct_after(const context& x) {
+  const char32_t f = x.f;
+  return f == ':' || f == '.' || f == '@' || f == '&' || f == '+' || f == '#' || f == '\'' || f == '-' ||
+         f == '_' || f == '%';
+}
+bool letter_url(const line&, std::size_t, const context& x) { return x.f == ':' || x.f == '.'; }
+bool letter_email(const line& s, std::size_t p, const context& x) {
+  return (punct_after(x) || x.digit) && s.at_sign_within(p, 65);
+}
+bool letter_token(const line&, std::size_t, const context& x) { return punct_after(x) || x.digit; }
+bool letter_money(const line&, std::size_t p, const context& x) { return x.upper_only && x.run - p <= 3; }
+bool letter_version(const line& s, std::size_t p, const context& x) {
+  return x.digit && (s.at(p) == 'v' || s.at(p) == 'V');
+}
+bool letter_dotted_id(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '.'; }
+bool letter_label(const line&, std::size_t, const context& x) { return x.f == '.'; }
+bool letter_pages(const line& s, std::size_t p, const context& x) {
+  return (s.at(p) == 'P' || s.at(p) == 'p') && (x.digit || x.f == '.' || x.f == ' ');
+}
+bool letter_regnal(const line& s, std::size_t p, const context& x) {
+  return x.f == ' ' && !x.digit && is_upper(s.at(p));
+}
+bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_only && !x.digit; }
+bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
+bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
+
+// The matchers of each starting character, with their gates.
+constexpr std::array digit_matchers = {
+    dispatch_entry{digit_email, match_email},      dispatch_entry{digit_token, match_tokens},
+    dispatch_entry{digit_hex, match_hex},          dispatch_entry{digit_month, match_datetime_range},
+    dispatch_entry{digit_date, match_dates},       dispatch_entry{digit_colon, match_clock},
+    dispatch_entry{digit_phone, match_phone},      dispatch_entry{digit_percent, match_percent},
+    dispatch_entry{digit_slash, match_slash_pair}, dispatch_entry{digit_operator, match_arithmetic},
+    dispatch_entry{digit_caret, match_power},      dispatch_entry{digit_point, match_dotted},
+    dispatch_entry{digit_degree, match_angle},     dispatch_entry{digit_suffix, match_ordinal},
+    dispatch_entry{digit_range, match_range},      dispatch_entry{always, match_number},
+};
+constexpr std::array letter_matchers = {
+    dispatch_entry{letter_url, match_url},
+    dispatch_entry{letter_email, match_email},
+    dispatch_entry{letter_token, match_tokens},
+    dispatch_entry{letter_money, match_money},
+    dispatch_entry{letter_version, match_version_letter},
+    dispatch_entry{letter_dotted_id, match_dotted_id},
+    dispatch_entry{letter_label, match_label},
+    dispatch_entry{letter_pages, match_pages},
+    dispatch_entry{letter_regnal, match_regnal},
+    dispatch_entry{letter_roman, match_roman_letters},
+    dispatch_entry{letter_power, match_letter_power},
+    dispatch_entry{letter_code, match_code},
+};
+constexpr std::array sign_matchers = {
+    dispatch_entry{always, match_international_phone},
+    dispatch_entry{always, match_signed_percent},
+    dispatch_entry{always, match_negative},
+};
+constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
+constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
+constexpr std::array roman_char_matchers = {dispatch_entry{always, match_roman_chars}};
+constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
+
+}  // namespace
+
+unsigned start_of(char32_t c) {
+  if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
+  if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
+  if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
+  if (c == '&') return static_cast<unsigned>(span_start::ampersand);
+  if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
+  if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
+  if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
+  return 0;
+}
+
+namespace {
+
+template <std::size_t N>
+void run_entries(const std::array<dispatch_entry, N>& entries, const line& s, std::size_t p, const context& x,
+                 best& b) {
+  for (const dispatch_entry& e : entries)
+    if (e.allows(s, p, x)) e.match(s, p, b);
+}
+
+}  // namespace
+
+void match_at(const line& s, std::size_t p, char32_t c, best& b) {
+  context x;
+  switch (start_of(c)) {
+    case static_cast<unsigned>(span_start::digit):
+      x.run = s.digits_end(p);
+      x.f = s.at(x.run);
+      x.n = s.read_number(p);
+      x.g = s.at(x.n.end);
+      x.h = s.at(s.skip_spaces(x.n.end));
+      return run_entries(digit_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::letter):
+      x.run = p;
+      while (x.run < s.size() && is_ascii_alnum(static_cast<unsigned char>(s.byte(x.run)))) {
+        x.digit = x.digit || is_ascii_digit(static_cast<unsigned char>(s.byte(x.run)));
+        x.upper_only = x.upper_only && is_upper(static_cast<unsigned char>(s.byte(x.run)));
+        ++x.run;
+      }
+      x.f = s.at(x.run);
+      return run_entries(letter_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::sign):
+      return run_entries(sign_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::ampersand):
+      return run_entries(ampersand_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::bracket):
+      return run_entries(bracket_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::roman_char):
+      return run_entries(roman_char_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::currency):
+      return run_entries(currency_matchers, s, p, x, b);
+    default:
+      return;
+  }
+}
+
+namespace {
+
+// Every matcher, once: the reference finder's list.
+constexpr matcher every_matcher[] = {
+    match_email,
+    match_tokens,
+    match_hex,
+    match_datetime_range,
+    match_dates,
+    match_clock,
+    match_phone,
+    match_percent,
+    match_slash_pair,
+    match_arithmetic,
+    match_power,
+    match_dotted,
+    match_angle,
+    match_ordinal,
+    match_range,
+    match_number,
+    match_url,
+    match_money,
+    match_version_letter,
+    match_dotted_id,
+    match_label,
+    match_pages,
+    match_regnal,
+    match_roman_letters,
+    match_letter_power,
+    match_code,
+    match_char_ref,
+    match_negative,
+    match_international_phone,
+    match_signed_percent,
+    match_bracket_phone,
+    match_roman_chars,
+};
+
+}  // namespace
+
+void match_everything(const line& s, std::size_t p, best& b) {
+  for (matcher m : every_matcher) m(s, p, b);
+}
+
+}  // namespace tnrules::running_text

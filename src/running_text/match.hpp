@@ -1,0 +1,61 @@
+// The matchers of the span finder, by pattern family. Each is a `matcher` (scan.hpp): it tries
+// its patterns at a position and offers every match it finds to `best`.
+#pragma once
+
+#include "scan.hpp"
+
+namespace tnrules::running_text {
+
+// Numbers (match_numbers.cpp): plain numbers, ranges, signed numbers, arithmetic, powers.
+void match_number(const line& s, std::size_t p, best& b);
+void match_range(const line& s, std::size_t p, best& b);
+void match_negative(const line& s, std::size_t p, best& b);
+void match_arithmetic(const line& s, std::size_t p, best& b);
+void match_power(const line& s, std::size_t p, best& b);
+void match_letter_power(const line& s, std::size_t p, best& b);
+// A dash or plus sign at p that is a sign: at the start of a word, before a digit, not between
+// two numbers (5 - 3).
+bool sign_before_number(const line& s, std::size_t p);
+
+// Dates and times (match_dates.cpp).
+void match_dates(const line& s, std::size_t p, best& b);
+void match_slash_pair(const line& s, std::size_t p, best& b);
+void match_datetime_range(const line& s, std::size_t p, best& b);
+void match_clock(const line& s, std::size_t p, best& b);
+
+// Money and quantities (match_quantities.cpp).
+void match_money(const line& s, std::size_t p, best& b);
+void match_percent(const line& s, std::size_t p, best& b);
+void match_signed_percent(const line& s, std::size_t p, best& b);
+void match_angle(const line& s, std::size_t p, best& b);
+
+// Addresses, codes and identifiers (match_identifiers.cpp).
+void match_url(const line& s, std::size_t p, best& b);
+void match_email(const line& s, std::size_t p, best& b);
+void match_phone(const line& s, std::size_t p, best& b);
+void match_bracket_phone(const line& s, std::size_t p, best& b);
+void match_international_phone(const line& s, std::size_t p, best& b);
+void match_hex(const line& s, std::size_t p, best& b);
+void match_dotted(const line& s, std::size_t p, best& b);
+void match_version_letter(const line& s, std::size_t p, best& b);
+void match_dotted_id(const line& s, std::size_t p, best& b);
+void match_label(const line& s, std::size_t p, best& b);
+void match_pages(const line& s, std::size_t p, best& b);
+void match_code(const line& s, std::size_t p, best& b);
+void match_tokens(const line& s, std::size_t p, best& b);
+void match_char_ref(const line& s, std::size_t p, best& b);
+
+// The dispatch (dispatch.cpp). What a character can start: a span_start, or 0.
+unsigned start_of(char32_t c);
+// The matchers of the character `c` at p, behind their gates.
+void match_at(const line& s, std::size_t p, char32_t c, best& b);
+// Every matcher at p, with no gates: the reference finder's step.
+void match_everything(const line& s, std::size_t p, best& b);
+
+// Words: ordinals and Roman numerals (match_words.cpp).
+void match_ordinal(const line& s, std::size_t p, best& b);
+void match_regnal(const line& s, std::size_t p, best& b);
+void match_roman_letters(const line& s, std::size_t p, best& b);
+void match_roman_chars(const line& s, std::size_t p, best& b);
+
+}  // namespace tnrules::running_text

@@ -1,0 +1,275 @@
+// The scanning primitives every pattern family of the span finder reads a line with: characters
+// at a position, steps, words before and after, numbers as written, and the best match so far.
+// The finder only runs on strict UTF-8 (the line is checked first), so characters are decoded
+// without checks.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "chars.hpp"
+#include "classes.hpp"
+
+namespace tnrules::running_text {
+
+// A number as written: digits, optionally thousands groups with ASCII commas, optionally a point
+// and digits.
+struct number {
+  std::size_t end = 0;  // past the number; 0: no number
+  unsigned digits = 0;  // of the integer part
+  unsigned frac = 0;    // digits after the point
+  bool commas = false;
+  bool leading_zero = false;  // the integer part starts with 0 and has more digits
+  std::uint64_t value = 0;    // the integer part, saturating
+  double real = 0;            // the value with its fraction, for comparisons
+  explicit operator bool() const { return end != 0; }
+  bool integer() const { return frac == 0; }
+  bool plain() const { return frac == 0 && !commas; }
+  bool lone_two() const { return digits == 1 && value == 2 && plain(); }
+};
+
+// The longest match at one position; between matches as long, the class of lower priority.
+struct best {
+  std::size_t end = 0;
+  span_class what = span_class::unread;
+  std::size_t aux = 0;  // a position some classes need (the slash of a unit price)
+  void offer(std::size_t e, span_class c, std::size_t a = 0) {
+    if (e > end || (e == end && priority(c) < priority(what))) {
+      end = e;
+      what = c;
+      aux = a;
+    }
+  }
+};
+
+// Characters a lone 2 is read 兩 before (兩個, 兩公斤, 兩小時): NWMSFW reads 2 and the word's
+// first character. 月 日 號 樓 時 and the like read 二 and need no such help.
+inline constexpr std::u32string_view measure_list =
+    U"個人位名隻條張本件台臺輛架艘家間座棟層所次回趟遍場局屆期天年週周分秒點倍成元塊角毛萬億千百兆"
+    U"克斤份杯瓶罐包盒箱袋片顆粒支枝根把對雙套組種項樣款句頁篇首部集章節行列碗餐頓口步歲度季股筆戶"
+    U"票題道門圈輪碼吋寸尺升噸磅里格打串幅封堂班排批米公小星禮";
+inline constexpr ideograph_set measure_chars(measure_list);
+
+// Words that may follow the second number of a range and decide its reading (年 for years, 月 號
+// 樓 for 二): the range rule reads them with the numbers. Two-character words first.
+inline constexpr std::array<std::u32string_view, 14> unit_words = {
+    U"公斤", U"公尺", U"公里", U"公分", U"公升", U"公克", U"公噸",
+    U"公頃", U"小時", U"分鐘", U"星期", U"禮拜", U"個月", U"年級"};
+inline constexpr std::u32string_view unit_chars = U"月日號樓時級代";
+
+// Words after which digits are an identifier read digit by digit, and after which a short digit
+// run is a service number.
+inline constexpr std::array<std::u32string_view, 19> id_words = {
+    U"編號", U"號碼", U"代碼",     U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼",
+    U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID",   U"No"};
+inline constexpr std::array<std::u32string_view, 12> phone_words = {
+    U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
+
+// One line of text and the primitives the patterns read it with. Patterns tried at one position
+// read the same digits again and again: the last run and the last number read are kept.
+class line {
+ public:
+  explicit line(std::string_view text) : s_(text) {}
+
+  std::string_view text() const { return s_; }
+  std::size_t size() const { return s_.size(); }
+  char byte(std::size_t p) const { return s_[p]; }
+
+  // The character at p (0 at the end).
+  char32_t at(std::size_t p) const {
+    if (p >= s_.size()) return 0;
+    const unsigned char c = static_cast<unsigned char>(s_[p]);
+    if (c < 0x80) return c;
+    std::size_t len;
+    return utf8_decode(s_, p, len);
+  }
+  std::size_t next(std::size_t p) const { return p + utf8_lead_length(static_cast<unsigned char>(s_[p])); }
+  std::size_t prev(std::size_t p) const {
+    utf8_retreat(s_, p);
+    return p;
+  }
+  char32_t before(std::size_t p) const { return p == 0 ? 0 : at(prev(p)); }
+
+  std::size_t digits_end(std::size_t p) const {
+    while (p < size() && is_digit(at(p))) p = next(p);
+    return p;
+  }
+  // The end of the run of ASCII letters and digits at p.
+  std::size_t alnum_end(std::size_t p) const {
+    while (p < size() && is_ascii_alnum(static_cast<unsigned char>(s_[p]))) ++p;
+    return p;
+  }
+  std::size_t skip_spaces(std::size_t p) const {
+    while (p < size() && s_[p] == ' ') ++p;
+    return p;
+  }
+
+  // p follows a separator that follows a digit (the 25 of 12/25, the 30 of 10:30): it is inside
+  // a longer pattern, never the start of one. A colon after a word (時間：10:30) is punctuation.
+  bool joined_before(std::size_t p) const {
+    if (p == 0) return false;
+    const char32_t c = before(p);
+    return (is_date_sep(c) || is_colon(c)) && is_digit(before(prev(p)));
+  }
+  // A decimal point and a digit at p.
+  bool decimal_at(std::size_t p) const { return is_point(at(p)) && is_digit(at(next(p))); }
+  // A date separator and a digit at p: a date goes on (a full stop or a dash after it does not).
+  bool field_at(std::size_t p) const { return is_date_sep(at(p)) && is_digit(at(next(p))); }
+  bool word_char_before(std::size_t p) const { return is_word_char(before(p)); }
+
+  // The characters of `w` stand at p; returns the position after them, or 0.
+  std::size_t word_at(std::size_t p, std::u32string_view w) const {
+    for (char32_t c : w) {
+      if (p >= size() || at(p) != c) return 0;
+      p = next(p);
+    }
+    return p;
+  }
+  // The characters of `w` end at p.
+  bool word_before(std::size_t p, std::u32string_view w) const {
+    for (std::size_t i = w.size(); i-- > 0;) {
+      if (p == 0 || at(prev(p)) != w[i]) return false;
+      p = prev(p);
+    }
+    return true;
+  }
+  bool ascii_at(std::size_t p, std::string_view w, bool any_case) const {
+    if (s_.size() - p < w.size()) return false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      char a = s_[p + i], b = w[i];
+      if (any_case && a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+      if (a != b) return false;
+    }
+    return true;
+  }
+  // An at sign within `n` bytes from p: the cheap test before an e-mail address is looked for.
+  bool at_sign_within(std::size_t p, std::size_t n) const {
+    return std::memchr(s_.data() + p, '@', std::min(n, s_.size() - p)) != nullptr;
+  }
+  // Before p, skipping a space, and a colon or 為 or 是 (電話：, ID: , 驗證碼為), the position a
+  // label word ends at.
+  std::size_t label_end_before(std::size_t p) const {
+    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    if (p > 0) {
+      const char32_t c = at(prev(p));
+      if (is_colon(c) || c == '#' || c == U'為' || c == U'是') p = prev(p);
+    }
+    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    return p;
+  }
+  // One of the words of the list ends at p (and, for a Latin word, a word starts there).
+  template <const auto& words>
+  bool any_word_before(std::size_t p) const {
+    if (p == 0) return false;
+    const unsigned char b = static_cast<unsigned char>(s_[p - 1]);
+    if (b < 0x80 && !is_ascii_letter(b)) return false;  // no word ends in a digit or a sign
+    // The words' last characters, gathered once: most numbers follow none of them.
+    static constexpr auto lasts = [] {
+      std::array<char32_t, words.size()> a{};
+      for (std::size_t i = 0; i < words.size(); ++i) a[i] = words[i].back();
+      return a;
+    }();
+    const char32_t last = before(p);
+    if (std::find(lasts.begin(), lasts.end(), last) == lasts.end()) return false;
+    for (auto w : words)
+      if (w.back() == last && word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
+        return true;
+    return false;
+  }
+
+  // A run of at most `max` digits (and no more: a longer run is no match).
+  number read_int(std::size_t p, unsigned max) const {
+    if (p != int_at_) {
+      number n;
+      std::size_t q = p;
+      while (q < size() && is_digit(at(q))) {
+        ++n.digits;
+        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
+        q = next(q);
+      }
+      n.leading_zero = n.digits >= 2 && digit_of(at(p)) == 0;
+      n.end = n.digits ? q : 0;
+      n.real = static_cast<double>(n.value);
+      int_at_ = p;
+      int_ = n;
+    }
+    return int_.digits > max ? number{} : int_;
+  }
+  // A number at p: digits, thousands groups, a fraction.
+  number read_number(std::size_t p) const {
+    if (p == number_at_) return number_;
+    number_at_ = p;
+    number_ = scan_number(p);
+    return number_;
+  }
+
+  // A measure word after a number: its length in bytes, or 0.
+  std::size_t unit_word_end(std::size_t p) const {
+    const char32_t c = at(p);
+    if (!measure_chars.has(c) && !contains(unit_chars, c)) return 0;
+    for (auto w : unit_words)
+      if (w[0] == c)
+        if (std::size_t e = word_at(p, w)) return e;
+    return next(p);
+  }
+
+  // The end of a range mark (a dash, a tilde, and with `words` 到 or 至, with spaces around it)
+  // at p, or 0.
+  std::size_t range_mark(std::size_t p, bool words) const {
+    std::size_t q = skip_spaces(p);
+    const char32_t c = at(q);
+    if (!is_range_mark(c) && !(words && is_range_word(c))) return 0;
+    return skip_spaces(next(q));
+  }
+
+ private:
+  number scan_number(std::size_t p) const;
+
+  std::string_view s_;
+  mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
+  mutable number int_, number_;
+};
+
+inline number line::scan_number(std::size_t p) const {
+  number n;
+  std::size_t q = p;
+  for (; q < size() && is_digit(at(q)); q = next(q)) {
+    if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
+    ++n.digits;
+  }
+  if (n.digits == 0) return {};
+  n.leading_zero = n.digits > 1 && digit_of(at(p)) == 0;
+  // Thousands groups: ",ddd" after a first group of one to three digits.
+  if (n.digits <= 3 && !n.leading_zero) {
+    while (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
+           is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
+      for (std::size_t i = 1; i <= 3; ++i)
+        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
+      n.commas = true;
+      n.digits += 3;
+      q += 4;
+    }
+  }
+  n.real = static_cast<double>(n.value);
+  if (q < size() && is_point(at(q)) && is_digit(at(next(q)))) {
+    double scale = 0.1;
+    for (q = next(q); q < size() && is_digit(at(q)); q = next(q)) {
+      if (n.frac < 18) n.real += digit_of(at(q)) * scale;
+      scale /= 10;
+      ++n.frac;
+    }
+  }
+  n.end = q;
+  return n;
+}
+
+// A matcher: tries one family of patterns at p and offers what it finds. Every matcher checks
+// its own starting character and conditions: the finder's gates before it only save time, and
+// the reference finder, which calls every matcher everywhere, holds them to that.
+using matcher = void (*)(const line& s, std::size_t p, best& b);
+
+}  // namespace tnrules::running_text
