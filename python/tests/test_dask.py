@@ -89,8 +89,8 @@ def test_files_on_a_cluster_of_two_worker_processes(corpus, client, tmp_path):
     assert [n for n, _ in bad[str(corpus[2])]] == [2, 3, 4]
     assert "not valid UTF-8 at byte offset 2" in bad[str(corpus[2])][0][1]
     assert "NUL byte at byte offset 1" in bad[str(corpus[2])][1][1]
-    # Both workers took part.
-    assert len({w for w in client.run(lambda: __import__("tnrules").version()).values()}) == 1
+    # Each worker process imports the same tnrules.
+    assert list(client.run(lambda: __import__("tnrules").version()).values()) == [tnrules.version()] * 2
 
 
 def test_bad_lines_raise_once_every_file_is_written(corpus, client, tmp_path):
@@ -163,6 +163,7 @@ def test_bags_read_from_text_files(corpus, tmp_path):
     assert got == expected
 
 
+@pytest.mark.filterwarnings("ignore:Running on a single-machine scheduler")
 def test_a_bad_line_in_a_bag_raises():
     with pytest.raises(tnrules.Error) as info:
         td.normalize_bag(db.from_sequence(["1\n", "x\x00\n"], npartitions=1)).compute(scheduler="sync")

@@ -162,6 +162,15 @@ def test_other_threads_run_while_lines_are_read():
     assert ran_during_read
 
 
+def test_str_subclasses_are_read_as_strs():
+    class Line(str):
+        pass
+
+    lines = [Line("我買了2個"), Line("12"), Line("café 3")]
+    assert tnrules.normalize_lines(lines, threads=2) == [tnrules.normalize(str(line)) for line in lines]
+    assert tnrules.tag_lines(lines) == [tnrules.tag(str(line)) for line in lines]
+
+
 def test_results_are_ordinary_strs():
     out = tnrules.normalize_lines(["abc", "é", "中", "\U0001F600", "ÿ", "", "12"], threads=2)
     assert out == ["abc", "é", "中", "\U0001F600", "ÿ", "", "十二"]
