@@ -53,8 +53,9 @@ std::string read_span(py::handle code, py::handle span, int variant) {
   return tnrules::read(c, s, variant);
 }
 
-// The language by any of its names: the short ones are the ISO 639-1 codes of the two.
-tnrules::normalize_options language_options(const std::string& language) {
+// The language by any of its names (the short ones are the ISO 639-1 codes of the two), and where
+// the date rules' words come from.
+tnrules::normalize_options text_options(const std::string& language, const std::string& wording) {
   tnrules::normalize_options o;
   if (language == "auto")
     o.lang = tnrules::language::automatic;
@@ -65,6 +66,14 @@ tnrules::normalize_options language_options(const std::string& language) {
   else
     throw py::value_error("language must be 'auto', 'zh' ('mandarin') or 'en' ('english'), not '" + language +
                           "'");
+  if (wording == "line")
+    o.words = tnrules::wording::line;
+  else if (wording == "fixed")
+    o.words = tnrules::wording::fixed;
+  else if (wording == "thread")
+    o.words = tnrules::wording::thread;
+  else
+    throw py::value_error("wording must be 'line', 'fixed' or 'thread', not '" + wording + "'");
   return o;
 }
 
@@ -120,18 +129,19 @@ std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::
   return out;
 }
 
-std::string normalize_text(py::handle text, const std::string& language, py::handle spans) {
+std::string normalize_text(py::handle text, const std::string& language, py::handle spans,
+                           const std::string& wording) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
+  const tnrules::normalize_options o = text_options(language, wording);
   if (spans.is_none()) {
-    tnrules::normalize_options o = language_options(language);
     py::gil_scoped_release released;
     return tnrules::normalize(t, o);
   }
   std::vector<std::string> codes;
   std::vector<tnrules::tagged_span> chosen = spans_from(spans, codes);
   py::gil_scoped_release released;
-  return tnrules::normalize(t, chosen);
+  return tnrules::normalize(t, chosen, o);
 }
 
 bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -154,10 +164,10 @@ py::list span_tuples(std::string_view text, const std::vector<tnrules::tagged_sp
   return list;
 }
 
-py::list tag_text(py::handle text, const std::string& language) {
+py::list tag_text(py::handle text, const std::string& language, const std::string& wording) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  tnrules::normalize_options o = language_options(language);
+  const tnrules::normalize_options o = text_options(language, wording);
   std::vector<tnrules::tagged_span> spans;
   {
     py::gil_scoped_release released;
@@ -520,9 +530,10 @@ unsigned workers_for(std::size_t lines, unsigned threads, std::size_t grain) {
 constexpr std::size_t batch_lines = 8192, batch_bytes = 1 << 21;
 
 template <class Result>
-py::list read_lines(py::handle lines, const std::string& language, int threads_asked) {
+py::list read_lines(py::handle lines, const std::string& language, int threads_asked,
+                    const std::string& wording) {
   using batch = lines_work<Result>;
-  const tnrules::normalize_options options = language_options(language);
+  const tnrules::normalize_options options = text_options(language, wording);
   const unsigned threads = thread_count(threads_asked);
   py::iterator it = py::iter(lines);
   py::list results;
@@ -613,12 +624,13 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
   return results;
 }
 
-py::list normalize_lines(py::handle lines, const std::string& language, int threads) {
-  return read_lines<text_out>(lines, language, threads);
+py::list normalize_lines(py::handle lines, const std::string& language, int threads,
+                         const std::string& wording) {
+  return read_lines<text_out>(lines, language, threads, wording);
 }
 
-py::list tag_lines(py::handle lines, const std::string& language, int threads) {
-  return read_lines<tag_out>(lines, language, threads);
+py::list tag_lines(py::handle lines, const std::string& language, int threads, const std::string& wording) {
+  return read_lines<tag_out>(lines, language, threads, wording);
 }
 
 // The lines of a block of a file, as bytes, read as `tnrules --text` reads them.
@@ -636,8 +648,8 @@ struct block_work final : work {
 // line's spoken form followed by an LF, an empty line for a line that cannot be read. Returns
 // (bytes, [(line number counted from first_line, message, offset or None), ...]).
 py::tuple normalize_block(py::bytes data, const std::string& language, int threads_asked,
-                          std::size_t first_line) {
-  const tnrules::normalize_options options = language_options(language);
+                          const std::string& wording, std::size_t first_line) {
+  const tnrules::normalize_options options = text_options(language, wording);
   const unsigned threads = thread_count(threads_asked);
   const std::string_view text(PyBytes_AS_STRING(data.ptr()),
                               static_cast<std::size_t>(PyBytes_GET_SIZE(data.ptr())));
@@ -716,11 +728,13 @@ PYBIND11_MODULE(_tnrules, m) {
   m.def("rules", [] { return info_list(tnrules::rules()); });
   m.def("readers", [] { return info_list(tnrules::readers()); });
   m.def("version", &tnrules::version);
-  m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
-        py::arg("spans") = py::none());
-  m.def("tag", &tag_text, py::arg("text"), py::arg("language") = "auto");
-  m.def("normalize_lines", &normalize_lines, py::arg("lines"), py::arg("language"), py::arg("threads"));
-  m.def("tag_lines", &tag_lines, py::arg("lines"), py::arg("language"), py::arg("threads"));
+  m.def("normalize", &normalize_text, py::arg("text"), py::arg("language"), py::arg("spans"),
+        py::arg("wording"));
+  m.def("tag", &tag_text, py::arg("text"), py::arg("language"), py::arg("wording"));
+  m.def("normalize_lines", &normalize_lines, py::arg("lines"), py::arg("language"), py::arg("threads"),
+        py::arg("wording"));
+  m.def("tag_lines", &tag_lines, py::arg("lines"), py::arg("language"), py::arg("threads"),
+        py::arg("wording"));
   m.def("normalize_block", &normalize_block, py::arg("data"), py::arg("language"), py::arg("threads"),
-        py::arg("first_line"));
+        py::arg("wording"), py::arg("first_line"));
 }

@@ -33,6 +33,7 @@ const char* rule_codes[] = {
 
 std::string rule(const rule_choice& c) {
   if (c.rule == rule_id::NONE) return "-";
+  if (c.rule == rule_id::SKIP) return "not read";
   return std::string(rule_codes[static_cast<std::size_t>(c.rule)]) + " " + std::to_string(c.variant);
 }
 

@@ -21,6 +21,12 @@ rules'); version() gives the library's version. `language` is 'auto', 'zh' (or '
 span or line raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
 in its UTF-8 form. The GIL is released while the library reads, so threads read in parallel.
 tnrules.dask (imported on first use) spreads corpora over a Dask cluster.
+
+The functions that read lines take `wording`, where the date words (日 or 號, 星期 or 禮拜) come
+from: 'line' (the default: a generator started afresh for each line, so that a line reads the
+same wherever and whenever it is read, on any thread or machine), 'fixed' (日 and 星期 always) or
+'thread' (the generator of the thread that reads the line, carried from line to line, which
+read() draws from).
 """
 
 from collections import namedtuple as _namedtuple
@@ -75,41 +81,45 @@ def read(code, span, variant=1):
     return _tnrules.read(code, span, variant)
 
 
-def normalize(text, language="auto", spans=None):
+def normalize(text, language="auto", spans=None, wording="line"):
     """The spoken form of a line of running text (str or bytes).
 
     Every span that needs reading (numbers, dates, times, money, URLs, ...) is read by the rule
     made for it, everything else copied unchanged. `language` is 'auto' (each span by the words
     around it), 'zh' or 'mandarin', 'en' or 'english'. With `spans` (Spans as tag() returns them,
     possibly changed, or plain (offset, length, code, variant) tuples, byte offsets), those spans
-    are read instead of the ones the front end would find. Raises tnrules.Error for text that is
-    not valid UTF-8 or holds a NUL, and for spans that are out of order, overlap, leave the text or
-    name an unknown code."""
-    return _tnrules.normalize(text, language, spans)
+    are read instead of the ones the front end would find. `wording` is 'line', 'fixed' or
+    'thread' (see the module's help). Raises tnrules.Error for text that is not valid UTF-8 or
+    holds a NUL, and for spans that are out of order, overlap, leave the text or name an unknown
+    code."""
+    return _tnrules.normalize(text, language, spans, wording)
 
 
-def tag(text, language="auto"):
+def tag(text, language="auto", wording="line"):
     """The spans normalize(text, language) reads, in text order, without reading them: a list of
-    Span, with byte offsets (offset, length) and str indices (start, end)."""
-    return [Span(*t) for t in _tnrules.tag(text, language)]
+    Span, with byte offsets (offset, length) and str indices (start, end). `wording` is checked as
+    normalize checks it; finding the spans draws no words, so it changes nothing."""
+    return [Span(*t) for t in _tnrules.tag(text, language, wording)]
 
 
-def normalize_lines(lines, language="auto", *, threads=1):
+def normalize_lines(lines, language="auto", *, threads=1, wording="line"):
     """normalize() of every line of `lines` (an iterable of str or bytes), as a list of str in the
-    same order, equal to [normalize(line, language) for line in lines].
+    same order, equal to [normalize(line, language, wording=wording) for line in lines].
 
     The lines are read on `threads` threads of the call's own (0: one per core), with the GIL
     released while they are read, a batch at a time, so that an iterable of any length is taken
-    without first being copied whole. With threads=1 the calling thread reads them. A line that
-    cannot be read raises tnrules.Error, "line I: ...", with `line` its index and `offset` the
-    byte offset in it; no list is returned then."""
-    return _tnrules.normalize_lines(lines, language, threads)
+    without first being copied whole. With threads=1 the calling thread reads them. (With
+    wording='thread' and more than one thread, each of the call's threads starts its own
+    generator, so the words then depend on which thread read which line.) A line that cannot be
+    read raises tnrules.Error, "line I: ...", with `line` its index and `offset` the byte offset
+    in it; no list is returned then."""
+    return _tnrules.normalize_lines(lines, language, threads, wording)
 
 
-def tag_lines(lines, language="auto", *, threads=1):
+def tag_lines(lines, language="auto", *, threads=1, wording="line"):
     """tag() of every line of `lines`, as a list (one list of Span per line), read on `threads`
     threads as normalize_lines reads them."""
-    return [[Span(*t) for t in spans] for spans in _tnrules.tag_lines(lines, language, threads)]
+    return [[Span(*t) for t in spans] for spans in _tnrules.tag_lines(lines, language, threads, wording)]
 
 
 def rules():

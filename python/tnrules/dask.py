@@ -2,8 +2,10 @@
 
 `import tnrules` does not import this module (nor Dask); `import tnrules.dask`, or the first use
 of `tnrules.dask`, does. Every function takes `language` ('auto', 'zh' or 'mandarin', 'en' or
-'english') and `threads` (the threads each task reads its lines on, as in
-tnrules.normalize_lines; 1 by default, since Dask already runs a task on every worker thread).
+'english'), `wording` ('line', the default, 'fixed' or 'thread', as tnrules.normalize takes it:
+with 'line' a line reads the same on whichever worker reads it) and `threads` (the threads each
+task reads its lines on, as in tnrules.normalize_lines; 1 by default, since Dask already runs a
+task on every worker thread).
 
 Bags of lines (dask.bag.read_text):
 
@@ -59,26 +61,26 @@ def _split_newlines(lines):
     return bodies, ends
 
 
-def normalize_partition(lines, language="auto", *, threads=1):
+def normalize_partition(lines, language="auto", *, threads=1, wording="line"):
     """A partition of a bag of lines (str or bytes) in its spoken form, as a list of str, for
     bag.map_partitions. A line that ends with a newline is read without it, as `tnrules --text`
     reads a line (a CR before it stays in the line), and its spoken form gets the newline back.
     A line that cannot be read raises tnrules.Error (`line`: its index in the partition)."""
     bodies, ends = _split_newlines(lines)
-    spoken = tnrules.normalize_lines(bodies, language, threads=threads)
+    spoken = tnrules.normalize_lines(bodies, language, threads=threads, wording=wording)
     return [s + "\n" if end else s for s, end in zip(spoken, ends)]
 
 
-def tag_partition(lines, language="auto", *, threads=1):
+def tag_partition(lines, language="auto", *, threads=1, wording="line"):
     """The spans of every line of a partition (a list of tnrules.Span per line, as tnrules.tag
     gives them), a line's final newline left out as normalize_partition leaves it out."""
     bodies, _ = _split_newlines(lines)
-    return tnrules.tag_lines(bodies, language, threads=threads)
+    return tnrules.tag_lines(bodies, language, threads=threads, wording=wording)
 
 
-def normalize_bag(bag, language="auto", *, threads=1):
+def normalize_bag(bag, language="auto", *, threads=1, wording="line"):
     """A dask.bag of lines in its spoken form: normalize_partition over every partition."""
-    return bag.map_partitions(normalize_partition, language, threads=threads)
+    return bag.map_partitions(normalize_partition, language, threads=threads, wording=wording)
 
 
 def _text_dtype(dtype):
@@ -87,29 +89,31 @@ def _text_dtype(dtype):
     return dtype if dtype == object or str(dtype).startswith("string") else object
 
 
-def normalize_series(series, language="auto", *, threads=1):
+def normalize_series(series, language="auto", *, threads=1, wording="line"):
     """A text column in its spoken form, with the same index, name and dtype: a pandas Series
     gives a pandas Series, a dask.dataframe Series a dask Series (read partition by partition).
     (A column of another dtype, such as category, gives an object column.) Missing values (None,
     NaN, pandas.NA) stay as they are; any other value that is not a str (or bytes) raises
     TypeError."""
     if dask.is_dask_collection(series):
-        return series.map_partitions(normalize_series, language, threads=threads,
+        return series.map_partitions(normalize_series, language, threads=threads, wording=wording,
                                      meta=(series.name, _text_dtype(series.dtype)))
     present = series.notna()
     if bool(present.all()):
-        spoken = tnrules.normalize_lines(series.tolist(), language, threads=threads)
+        spoken = tnrules.normalize_lines(series.tolist(), language, threads=threads, wording=wording)
         return series._constructor(spoken, index=series.index, name=series.name,
                                    dtype=_text_dtype(series.dtype))
     out = series.astype(_text_dtype(series.dtype))
-    out[present] = tnrules.normalize_lines(series[present].tolist(), language, threads=threads)
+    out[present] = tnrules.normalize_lines(series[present].tolist(), language, threads=threads,
+                                           wording=wording)
     return out
 
 
-def normalize_column(df, column, language="auto", *, into=None, threads=1):
+def normalize_column(df, column, language="auto", *, into=None, threads=1, wording="line"):
     """A data frame (pandas or dask.dataframe) with its text column `column` in its spoken form,
     in place of the text, or in a column `into` beside it; the frame given is not changed."""
-    return df.assign(**{into or column: normalize_series(df[column], language, threads=threads)})
+    spoken = normalize_series(df[column], language, threads=threads, wording=wording)
+    return df.assign(**{into or column: spoken})
 
 
 FileReport = namedtuple("FileReport", "path output lines errors")
@@ -121,7 +125,7 @@ not be read (each written as an empty line, as `tnrules --text` writes it)."""
 _BLOCK = 1 << 22
 
 
-def normalize_file(path, output, language="auto", *, threads=1):
+def normalize_file(path, output, language="auto", *, threads=1, wording="line"):
     """Reads the file `path` as `tnrules --text` reads it and writes what the command would print
     to `output`, the same bytes: each line (up to an LF; a CR before the LF stays in the line, so
     CRLF files stay CRLF) in its spoken form followed by an LF, a last line without its LF read
@@ -149,13 +153,13 @@ def normalize_file(path, output, language="auto", *, threads=1):
                     rest = data
                     continue
                 spoken, bad = _tnrules.normalize_block(data[:cut] if cut < len(data) else data,
-                                                       language, threads, line)
+                                                       language, threads, wording, line)
                 target.write(spoken)
                 errors.extend((n, message) for n, message, _ in bad)
                 line += data.count(b"\n", 0, cut)
                 rest = data[cut:]
             if rest:
-                spoken, bad = _tnrules.normalize_block(rest, language, threads, line)
+                spoken, bad = _tnrules.normalize_block(rest, language, threads, wording, line)
                 target.write(spoken)
                 errors.extend((n, message) for n, message, _ in bad)
                 line += 1
@@ -169,7 +173,8 @@ def normalize_file(path, output, language="auto", *, threads=1):
     return FileReport(path, output, line - 1, errors)
 
 
-def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, on_bad_line="raise"):
+def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, wording="line",
+                    on_bad_line="raise"):
     """Reads every file of `paths` as normalize_file (and `tnrules --text`) reads it, one Dask
     task per file, and writes each output under `out_dir` with the input's file name. Returns the
     FileReports, in the order of `paths`.
@@ -202,7 +207,7 @@ def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, 
     os.makedirs(out_dir, exist_ok=True)
 
     tasks = [
-        dask.delayed(normalize_file, pure=False)(path, output, language, threads=threads,
+        dask.delayed(normalize_file, pure=False)(path, output, language, threads=threads, wording=wording,
                                                 dask_key_name=f"tnrules-normalize_file-{k}-{os.path.basename(path)}")
         for k, (path, output) in enumerate(zip(paths, outputs))
     ]

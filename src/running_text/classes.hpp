@@ -12,14 +12,19 @@ namespace tnrules::running_text {
 
 // Every rule and every reader of our own in the manifest of the rules (src/rules.def), by its
 // code, so that a class names its rule by an identifier the compiler checks: the 87 rules in
-// table order, then the readers. NONE: no rule.
+// table order, then the readers. Two more names stand for no rule: NONE, in the English column,
+// says the Mandarin reading is used among English words too; SKIP says the class is not read in
+// that language at all: where the words around it choose that language, the finder drops the
+// match and takes the best of the others at that position (an English date such as March 5 in
+// a Mandarin line is read by whatever else matches there).
 enum class rule_id : std::uint16_t {
 #define TNRULES_RULE(code, ...) code,
 #define TNRULES_READER(code, ...) code,
 #include "../rules.def"
 #undef TNRULES_RULE
 #undef TNRULES_READER
-  NONE
+  NONE,
+  SKIP
 };
 
 // The characters a span can start with.
@@ -69,7 +74,8 @@ struct class_info {
   int priority;      // on a tie, the lower wins
   span_start starts;
   rule_choice mandarin;
-  rule_choice english;  // rule NONE: no English reading, the Mandarin one is used
+  rule_choice english;  // rule NONE: no English reading, the Mandarin one is used; SKIP: not read
+                        // in English, another match is taken
   english_span english_part;
   const char* what;
   const char* example;
@@ -90,6 +96,11 @@ inline constexpr std::array<class_info, class_count> classes = {{
 }  // namespace manifest_rows
 
 constexpr const class_info& info(span_class c) { return manifest_rows::classes[static_cast<std::size_t>(c)]; }
+
+// The rule that reads a class in English or in Mandarin; rule SKIP when it is not read there.
+constexpr const rule_choice& reading_of(const class_info& c, bool english) {
+  return english && c.english.rule != rule_id::NONE ? c.english : c.mandarin;
+}
 
 // On a tie, a markup reference (which only its own matcher offers) ranks with the references.
 constexpr int priority(span_class c) {

@@ -69,8 +69,7 @@ class walk {
       std::size_t len;
       const char32_t c = utf8_decode(t, p, len);
       if (!inside_word(last, c) && start_of(c) != 0) {
-        best b;
-        match_at(s_, p, c, b);
+        const best b = best_at(p, [&](best& x) { match_at(s_, p, c, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -91,8 +90,7 @@ class walk {
       std::size_t len;
       const char32_t c = utf8_decode(s_.text(), p, len);
       if (!inside_word(s_.before(p), c)) {
-        best b;
-        match_everything(s_, p, b);
+        const best b = best_at(p, [&](best& x) { match_everything(s_, p, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -113,6 +111,37 @@ class walk {
   std::size_t right_at_ = 0;     // where that look-up stopped
   script right_ = script::none;  // and what it found
   bool right_valid_ = false;
+
+  // The best match at p of those read in the language of their place: a class that is not read
+  // there gives way to the best of the others.
+  template <class Match>
+  best best_at(std::size_t p, Match match) {
+    best b;
+    match(b);
+    if (b.end <= p || !skipped(p, b)) return b;
+    class_set excluded;
+    do {
+      excluded.set(static_cast<std::size_t>(b.what));
+      b = best{};
+      b.excluded = &excluded;
+      match(b);
+    } while (b.end > p && skipped(p, b));
+    b.excluded = nullptr;
+    return b;
+  }
+
+  bool skipped(std::size_t p, const best& b) {
+    return b.what != span_class::unread &&
+           reading_of(info(b.what), english_at(p, b.end)).rule == rule_id::SKIP;
+  }
+
+  // Whether the span [p, end) is among English words.
+  bool english_at(std::size_t p, std::size_t end) {
+    if (lang_ == language::english) return true;
+    if (lang_ != language::automatic || has_cjk(p, end)) return false;
+    const script r = right_of(end);
+    return (left_ == script::latin || r == script::latin) && left_ != script::cjk && r != script::cjk;
+  }
 
   void take(std::size_t p, const best& b) {
     if (b.what != span_class::unread) emit(p, b);
@@ -182,15 +211,8 @@ class walk {
   }
 
   void emit(std::size_t p, const best& b) {
-    bool english = false;
-    if (lang_ == language::english) {
-      english = true;
-    } else if (lang_ == language::automatic && !has_cjk(p, b.end)) {
-      const script r = right_of(b.end);
-      english = (left_ == script::latin || r == script::latin) && left_ != script::cjk && r != script::cjk;
-    }
     const class_info& ci = info(b.what);
-    english = english && ci.english.rule != rule_id::NONE;
+    const bool english = english_at(p, b.end) && ci.english.rule != rule_id::NONE;
     std::size_t begin = p, end = b.end;
     if (english) {
       switch (ci.english_part) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,12 +33,17 @@ struct number {
   bool lone_two() const { return digits == 1 && value == 2 && plain(); }
 };
 
+using class_set = std::bitset<class_count + 1>;
+
 // The longest match at one position; between matches as long, the class of lower priority.
+// Classes in `excluded` (not read in the language of their place) are not taken.
 struct best {
   std::size_t end = 0;
   span_class what = span_class::unread;
   std::size_t aux = 0;  // a position some classes need (the slash of a unit price)
+  const class_set* excluded = nullptr;
   void offer(std::size_t e, span_class c, std::size_t a = 0) {
+    if (excluded != nullptr && excluded->test(static_cast<std::size_t>(c))) return;
     if (e > end || (e == end && priority(c) < priority(what))) {
       end = e;
       what = c;

@@ -29,11 +29,13 @@ TEST(SpanClasses, EveryExampleReadsAsTheManifestSays) {
 TEST(SpanClasses, TagReportsTheManifestsRules) {
   for (const class_info& c : tnrules::running_text::manifest_rows::classes) {
     SCOPED_TRACE(c.name);
-    const char* code = tnrules::running_text::code_of(c.mandarin.rule);
-    ASSERT_NE(tnrules_find_rule(code), nullptr);
-    EXPECT_EQ(&tnrules::running_text::entry_of(c.mandarin.rule), tnrules_find_rule(code));
-    if (c.english.rule != tnrules::running_text::rule_id::NONE) {
-      EXPECT_NE(tnrules_find_rule(tnrules::running_text::code_of(c.english.rule)), nullptr);
+    using tnrules::running_text::rule_id;
+    for (const tnrules::running_text::rule_choice& r : {c.mandarin, c.english}) {
+      if (r.rule == rule_id::NONE || r.rule == rule_id::SKIP) continue;
+      const char* code = tnrules::running_text::code_of(r.rule);
+      ASSERT_NE(tnrules_find_rule(code), nullptr);
+      EXPECT_EQ(&tnrules::running_text::entry_of(r.rule), tnrules_find_rule(code));
     }
+    EXPECT_NE(c.mandarin.rule, rule_id::NONE) << "NONE is for the English column";
   }
 }
