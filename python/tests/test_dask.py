@@ -5,6 +5,7 @@ import os
 import pathlib
 import shutil
 import subprocess
+import threading
 
 import pytest
 
@@ -29,9 +30,9 @@ def command():
     pytest.skip("no tnrules command (TNRULES_CLI) to compare with")
 
 
-def text_command(path):
-    """What `tnrules --text FILE` prints, and its exit status."""
-    run = subprocess.run([command(), "--text", str(path)], capture_output=True)
+def text_command(path, *options):
+    """What `tnrules --text [OPTIONS] FILE` prints, and its exit status."""
+    run = subprocess.run([command(), *options, "--text", str(path)], capture_output=True)
     return run.stdout, run.returncode
 
 
@@ -120,6 +121,26 @@ def test_a_file_read_in_many_blocks_is_read_as_one(corpus, tmp_path, monkeypatch
     expected, status = text_command(path)
     assert (tmp_path / "out" / "big.txt").read_bytes() == expected
     assert status == 1 and [n for n, _ in report.errors] == [3001] and report.lines == 3003
+
+
+@pytest.mark.parametrize("language, wording, options", [("en", "fixed", ["-v", "2", "--wording", "fixed"]),
+                                                       ("zh", "thread", ["-v", "1", "--wording", "thread"])])
+def test_files_in_a_language_and_a_wording_as_the_command_reads_them(corpus, tmp_path, language, wording, options):
+    # Each file read by a new thread, as the command reads it in a new process, so that even the
+    # thread's generator gives the same words.
+    def read(path):
+        result = []
+        t = threading.Thread(target=lambda: result.append(td.normalize_file(path, tmp_path / path.name, language,
+                                                                            wording=wording)))
+        t.start()
+        t.join()
+        return result[0]
+
+    reports = [read(p) for p in corpus]
+    for path, report in zip(corpus, reports):
+        expected, status = text_command(path, *options)
+        assert (tmp_path / path.name).read_bytes() == expected, path.name
+        assert (status != 0) == bool(report.errors)
 
 
 def test_files_refused_before_anything_is_written(corpus, tmp_path):

@@ -56,6 +56,35 @@ def test_normalize_lines_is_normalize_line_by_line(threads, language):
     assert tnrules.normalize_lines(iter(LINES), language, threads=threads) == expected  # any iterable
 
 
+def on_fresh_thread(f):
+    result = []
+    t = threading.Thread(target=lambda: result.append(f()))
+    t.start()
+    t.join()
+    return result[0]
+
+
+@pytest.mark.parametrize("wording", ["line", "fixed"])
+def test_wording_by_line_or_fixed_is_the_same_on_any_thread(wording):
+    lines = generated_lines(5000)
+    expected = [tnrules.normalize(line, wording=wording) for line in lines]
+    for threads in (1, 4):
+        assert tnrules.normalize_lines(lines, threads=threads, wording=wording) == expected
+    words = "".join(expected)
+    assert ("號" in words or "禮拜" in words) == (wording == "line")
+
+
+def test_wording_by_thread_on_one_thread_carries_the_callers_generator():
+    lines = generated_lines(3000)
+    expected = on_fresh_thread(lambda: [tnrules.normalize(line, wording="thread") for line in lines])
+    assert on_fresh_thread(lambda: tnrules.normalize_lines(lines, threads=1, wording="thread")) == expected
+    assert len(tnrules.normalize_lines(lines, threads=4, wording="thread")) == len(lines)
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.normalize_lines(lines, wording="random")
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.tag_lines(lines, wording="random")
+
+
 def test_many_batches_read_the_same_on_one_thread_and_on_four():
     lines = generated_lines(30_000)  # several batches of lines
     one = tnrules.normalize_lines(lines, threads=1)
