@@ -7,8 +7,10 @@ benchmark's lines (`tnrules_bench_text --dump`, a few megabytes of mixed lines):
 
 Every figure is a ratio within one round (the three runs one after the other, in an order that
 changes from round to round, on a machine that may be shared and noisy); the figure given is the
-median over the rounds, with its range. The lines are checked first: the three give the same
-output.
+median over the rounds, with its range. The speed-up of the threads is a ratio of wall times; one
+thread against the command, a ratio of CPU times (this process's for normalize_lines, the
+command's user and system time), so that waiting for a busy core counts on neither side (wall
+times are printed beside). The lines are checked first: the three give the same output.
 
   bench/bench_python.py [BUILD] [--rounds N] [--threads N] [--repeat K]
 
@@ -19,6 +21,7 @@ over in each run (default 4), so that a run takes long enough to time.
 import argparse
 import os
 import random
+import resource
 import statistics
 import subprocess
 import sys
@@ -68,29 +71,40 @@ def main():
             f"threads={args.threads}": lambda: tnrules.normalize_lines(lines, threads=args.threads),
             "tnrules --text": run_command,
         }
-        times = {name: [] for name in runs}
+        times = {name: [] for name in runs}  # (wall, cpu) per round
         order = list(runs)
+
+        def cpu():
+            children = resource.getrusage(resource.RUSAGE_CHILDREN)
+            return time.process_time() + children.ru_utime + children.ru_stime
+
         for r in range(args.rounds):
             random.Random(r).shuffle(order)
             for name in order:
-                start = time.perf_counter()
+                wall, used = time.perf_counter(), cpu()
                 runs[name]()
-                times[name].append(time.perf_counter() - start)
+                times[name].append((time.perf_counter() - wall, cpu() - used))
 
     def report(label, ratios, goal):
         mid = statistics.median(ratios)
         print(f"{label}: {mid:.2f}x (range {min(ratios):.2f}-{max(ratios):.2f}), goal {goal}")
 
-    print(f"{args.rounds} rounds; median seconds per run: " +
-          ", ".join(f"{name} {statistics.median(t):.3f}" for name, t in times.items()))
+    def median(name, k):
+        return statistics.median(t[k] for t in times[name])
+
+    print(f"{args.rounds} rounds; median seconds per run, wall (CPU): " +
+          ", ".join(f"{name} {median(name, 0):.3f} ({median(name, 1):.3f})" for name in times))
     one_t, many_t, text_t = times["threads=1"], times[f"threads={args.threads}"], times["tnrules --text"]
-    report(f"threads={args.threads} against threads=1 (speed-up)",
-           [a / b for a, b in zip(one_t, many_t)], "at least 5x")
-    report("threads=1 against tnrules --text (time, one core each)",
-           [a / b for a, b in zip(one_t, text_t)], "at most 1.3x")
-    print(f"MB/s: threads=1 {len(data) / 1e6 / statistics.median(one_t):.1f}, "
-          f"threads={args.threads} {len(data) / 1e6 / statistics.median(many_t):.1f}, "
-          f"tnrules --text {len(data) / 1e6 / statistics.median(text_t):.1f}")
+    report(f"threads={args.threads} against threads=1 (speed-up, wall time)",
+           [a[0] / b[0] for a, b in zip(one_t, many_t)], "at least 5x")
+    report("threads=1 against tnrules --text (CPU time)",
+           [a[1] / b[1] for a, b in zip(one_t, text_t)], "at most 1.3x")
+    report("threads=1 against tnrules --text (wall time)",
+           [a[0] / b[0] for a, b in zip(one_t, text_t)], "(for reference)")
+    mb = len(data) / 1e6
+    print(f"MB/s (wall): threads=1 {mb / median('threads=1', 0):.1f}, "
+          f"threads={args.threads} {mb / median(f'threads={args.threads}', 0):.1f}, "
+          f"tnrules --text {mb / median('tnrules --text', 0):.1f}")
     return 0 if same else 1
 
 

@@ -423,6 +423,7 @@ struct lines_work final : work {
       } else {
         tag_out& t = out[i];
         t.spans = tnrules::tag(line, options);
+        t.chars.clear();
         std::size_t pos = 0, chars = 0;  // chars: the characters of line[0, pos)
         for (const tnrules::tagged_span& s : t.spans)
           for (std::size_t to : {s.offset, s.offset + s.length}) {
@@ -436,6 +437,15 @@ struct lines_work final : work {
   void seal() {
     size = in.size();
     out.resize(size);
+  }
+
+  // Ready to take the lines from `first_index` on; the results stay, to be replaced.
+  void reset(std::size_t first_index) {
+    first = first_index;
+    in.clear();
+    keep.clear();
+    bytes = next = finished = 0;
+    errors.clear();
   }
 
   tnrules::normalize_options options;
@@ -540,8 +550,18 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
   std::size_t count = 0;  // lines taken from the iterable
   bool exhausted = false;
 
+  // Delivered batches are used again, so that a line's result is freed by the worker that
+  // replaces it rather than by the calling thread.
+  std::vector<std::unique_ptr<batch>> spare;
   auto next_batch = [&] {
-    auto b = std::make_unique<batch>(options, count);
+    std::unique_ptr<batch> b;
+    if (spare.empty()) {
+      b = std::make_unique<batch>(options, count);
+    } else {
+      b = std::move(spare.back());
+      spare.pop_back();
+      b->reset(count);
+    }
     while (b->in.size() < batch_lines && b->bytes < batch_bytes) {
       PyObject* item = PyIter_Next(it.ptr());
       if (item == nullptr) {
@@ -588,6 +608,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
       }
       if (!r || PyList_Append(results.ptr(), r.ptr()) != 0) throw py::error_already_set();
     }
+    b.keep.clear();
     if (PyErr_CheckSignals() != 0) throw py::error_already_set();  // Ctrl-C between batches
   };
 
@@ -599,6 +620,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
         for (std::size_t i = 0; i < b->size; ++i) b->run(i);
       }
       deliver(*b);
+      spare.push_back(std::move(b));
     }
     return results;
   }
@@ -619,6 +641,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
       p.wait(*in_flight.front());
     }
     deliver(*in_flight.front());
+    spare.push_back(std::move(in_flight.front()));
     in_flight.pop_front();
   }
   return results;
