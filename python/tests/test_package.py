@@ -165,6 +165,12 @@ def test_the_stubs_match_the_functions(stub, module_name):
         assert stubbed == runtime_parameters(getattr(module, name)), name
 
 
+def test_the_examples_of_the_help_read_as_shown():
+    import doctest
+
+    assert doctest.testmod(tnrules).failed == 0
+
+
 def test_the_package_is_marked_typed():
     assert (PACKAGE / "py.typed").exists()
     assert (PACKAGE / "__init__.pyi").exists()

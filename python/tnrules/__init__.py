@@ -9,7 +9,7 @@
     >>> tnrules.normalize("我買了2個，花了12.5元。")
     '我買了兩個，花了十二點五元。'
     >>> tnrules.normalize_lines(["買了2個", "12.5"], "en", threads=4)
-    ['買了two個', 'twelve point five']
+    ['買了two 個', 'twelve point five']
 
 read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
