@@ -290,6 +290,7 @@ bool decode_into(std::string_view u, std::size_t length, std::string& units) {
       if ((p[j] & 0xC0) != 0x80) return false;
     return true;
   };
+  std::uint32_t top = 0;
   while (p < end) {
     const unsigned char c = *p;
     std::uint32_t cp;
@@ -309,8 +310,11 @@ bool decode_into(std::string_view u, std::size_t length, std::string& units) {
       return false;
     }
     *w++ = static_cast<Unit>(cp);
+    top = std::max(top, cp);
   }
-  return w == reinterpret_cast<Unit*>(units.data()) + length;
+  // The kind must be the smallest that holds the characters (overlong forms would break that).
+  constexpr std::uint32_t least = sizeof(Unit) == 1 ? 0x80 : sizeof(Unit) == 2 ? 0x100 : 0x10000;
+  return w == reinterpret_cast<Unit*>(units.data()) + length && top >= least && top <= 0x10FFFF;
 }
 
 void to_text_out(std::string&& reading, text_out& out) {
