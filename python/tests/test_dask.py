@@ -184,11 +184,11 @@ def test_bags_read_from_text_files(corpus, tmp_path):
     assert got == expected
 
 
-@pytest.mark.filterwarnings("ignore:Running on a single-machine scheduler")
-def test_a_bad_line_in_a_bag_raises():
+def test_a_bad_line_in_a_bag_raises_from_the_worker(client):
     with pytest.raises(tnrules.Error) as info:
-        td.normalize_bag(db.from_sequence(["1\n", "x\x00\n"], npartitions=1)).compute(scheduler="sync")
-    assert info.value.line == 1
+        client.compute(td.normalize_bag(db.from_sequence(["1\n", "x\x00\n"], npartitions=1))).result()
+    assert info.value.line == 1 and info.value.offset == 1  # through pickling, back from the worker
+    assert "NUL byte" in str(info.value)
 
 
 def frame():
