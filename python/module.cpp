@@ -226,6 +226,9 @@ line_in take_line(py::handle value, py::object& keep, std::size_t index) {
                        std::string(py::str(py::type::of(value).attr("__name__"))));
 }
 
+// Eight bytes (or code units) at a time: a word is ASCII when no byte has its high bit set.
+constexpr std::uint64_t high_bits = 0x8080808080808080ull;
+
 // A str's characters in UTF-8; a lone surrogate in three bytes, as "surrogatepass" writes it, so
 // that the library reports it at its byte offset like any other bad byte.
 template <class Unit>
@@ -267,91 +270,161 @@ std::string_view utf8_of(const line_in& line, std::string& scratch) {
   return scratch;
 }
 
-// A reading as the characters of a str of the smallest kind that holds them (as CPython requires
-// of every str): `units` holds `length` characters of 1, 2 or 4 bytes, for a str whose characters
-// are all at most `maxchar`. `utf8` is set instead when the reading is to be decoded under the
-// GIL (on PyPy, or if a reading were ever not well-formed UTF-8, so that Python reports it).
-struct text_out {
-  std::string units;
-  std::size_t length = 0;
-  std::uint32_t maxchar = 0;
-  bool utf8 = false;
+bool all_ascii(std::string_view u) {
+  const char* p = u.data();
+  std::size_t i = 0;
+  for (std::uint64_t w; i + 8 <= u.size(); i += 8)
+    if (std::memcpy(&w, p + i, 8), (w & high_bits) != 0) return false;
+  for (; i < u.size(); ++i)
+    if (static_cast<unsigned char>(p[i]) & 0x80) return false;
+  return true;
+}
+
+// Room for a str's characters, kept from line to line (not cleared, unlike a std::string's).
+struct unit_buffer {
+  unsigned char* room(std::size_t n) {
+    if (n > capacity) {
+      data.reset(new unsigned char[n]);
+      capacity = n;
+    }
+    return data.get();
+  }
+  std::unique_ptr<unsigned char[]> data;
+  std::size_t capacity = 0;
 };
 
-template <class Unit>
-bool decode_into(std::string_view u, std::size_t length, std::string& units) {
-  units.resize(length * sizeof(Unit));
-  Unit* w = reinterpret_cast<Unit*>(units.data());
+// A reading as the characters of a str of the smallest kind that holds them (as CPython requires
+// of every str): ASCII (the UTF-8 bytes themselves, in `text`), or `length` characters of 1, 2 or
+// 4 bytes in `wide` for a str whose characters are all at most `maxchar`; or `text` to be decoded
+// under the GIL (on PyPy, or if a reading were ever not well-formed UTF-8, so that Python reports
+// it).
+struct text_out {
+  enum class form { ascii, wide, utf8 };
+  std::string text;
+  unit_buffer wide;
+  std::size_t length = 0;
+  std::uint32_t maxchar = 0;
+  form as = form::utf8;
+};
+
+// UTF-8 to 16-bit units: false when a character needs more or the text is not well-formed.
+bool decode_16(std::string_view u, std::uint16_t* w, std::size_t& length, std::uint32_t& top) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(u.data());
-  const unsigned char* end = p + u.size();
+  const unsigned char* const end = p + u.size();
+  std::uint16_t* const first = w;
+  std::uint32_t t = 0;
+  while (p < end) {
+    if (std::uint64_t x; *p < 0x80 && end - p >= 8 && (std::memcpy(&x, p, 8), (x & high_bits) == 0)) {
+      for (int k = 0; k < 8; ++k) w[k] = p[k];
+      w += 8;
+      p += 8;
+      continue;
+    }
+    const std::uint32_t c = *p;
+    std::uint32_t cp;
+    if (c < 0x80) {
+      cp = c;
+      p += 1;
+    } else if (c >= 0xE0) {
+      if (c >= 0xF0 || end - p < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return false;
+      cp = (c & 0x0F) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+      if (cp < 0x800) return false;  // overlong
+      p += 3;
+    } else {
+      if (c < 0xC2 || end - p < 2 || (p[1] & 0xC0) != 0x80) return false;
+      cp = (c & 0x1F) << 6 | (p[1] & 0x3Fu);
+      p += 2;
+    }
+    *w++ = static_cast<std::uint16_t>(cp);
+    t = std::max(t, cp);
+  }
+  length = static_cast<std::size_t>(w - first);
+  top = t;
+  return true;
+}
+
+// UTF-8 to 32-bit units, for a reading with a character past U+FFFF.
+bool decode_32(std::string_view u, std::uint32_t* w, std::size_t& length, std::uint32_t& top) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(u.data());
+  const unsigned char* const end = p + u.size();
+  std::uint32_t* const first = w;
+  std::uint32_t t = 0;
   auto more = [&](int k) {  // the k continuation bytes after the lead are there
     if (end - p <= k) return false;
     for (int j = 1; j <= k; ++j)
       if ((p[j] & 0xC0) != 0x80) return false;
     return true;
   };
-  std::uint32_t top = 0;
   while (p < end) {
-    const unsigned char c = *p;
+    const std::uint32_t c = *p;
     std::uint32_t cp;
     if (c < 0x80) {
       cp = c;
       p += 1;
     } else if (c >= 0xC2 && c < 0xE0 && more(1)) {
-      cp = (c & 0x1Fu) << 6 | (p[1] & 0x3Fu);
+      cp = (c & 0x1F) << 6 | (p[1] & 0x3Fu);
       p += 2;
     } else if (c >= 0xE0 && c < 0xF0 && more(2)) {
-      cp = (c & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
+      cp = (c & 0x0F) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
       p += 3;
     } else if (c >= 0xF0 && c < 0xF5 && more(3)) {
-      cp = (c & 0x07u) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
+      cp = (c & 0x07) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu);
       p += 4;
     } else {
       return false;
     }
-    *w++ = static_cast<Unit>(cp);
-    top = std::max(top, cp);
+    *w++ = cp;
+    t = std::max(t, cp);
   }
-  // The kind must be the smallest that holds the characters (overlong forms would break that).
-  constexpr std::uint32_t least = sizeof(Unit) == 1 ? 0x80 : sizeof(Unit) == 2 ? 0x100 : 0x10000;
-  return w == reinterpret_cast<Unit*>(units.data()) + length && top >= least && top <= 0x10FFFF;
+  length = static_cast<std::size_t>(w - first);
+  top = t;
+  return t >= 0x10000 && t <= 0x10FFFF;  // else not the smallest kind (an overlong form)
 }
 
 void to_text_out(std::string&& reading, text_out& out) {
-  out.utf8 = true;
-  out.units = std::move(reading);
+  out.text = std::move(reading);
+  out.as = text_out::form::utf8;
   if constexpr (!read_str_in_place) return;
-  std::size_t length = 0;
-  unsigned char top = 0;  // the greatest byte: its lead byte tells the kind the str needs
-  for (char ch : out.units) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    length += (c & 0xC0) != 0x80;
-    top = std::max(top, c);
-  }
-  if (top < 0x80) {  // ASCII: the bytes are the characters
-    out.length = out.units.size();
+  const std::string_view u = out.text;
+  if (all_ascii(u)) {  // the bytes are the characters
+    out.length = u.size();
     out.maxchar = 0x7F;
-    out.utf8 = false;
+    out.as = text_out::form::ascii;
     return;
   }
-  std::string units;
-  bool ok = top < 0xC4   ? decode_into<std::uint8_t>(out.units, length, units)
-            : top < 0xF0 ? decode_into<std::uint16_t>(out.units, length, units)
-                         : decode_into<std::uint32_t>(out.units, length, units);
-  if (!ok) return;
-  out.maxchar = top < 0xC4 ? 0xFF : top < 0xF0 ? 0xFFFF : 0x10FFFF;
-  out.length = length;
-  out.units = std::move(units);
-  out.utf8 = false;
+  std::uint32_t top = 0;
+  unsigned char* room = out.wide.room(2 * u.size());
+  if (decode_16(u, reinterpret_cast<std::uint16_t*>(room), out.length, top)) {
+    if (top < 0x100) {  // Latin-1: one byte each, narrowed in place
+      const std::uint16_t* from = reinterpret_cast<const std::uint16_t*>(room);
+      for (std::size_t i = 0; i < out.length; ++i) room[i] = static_cast<unsigned char>(from[i]);
+      out.maxchar = 0xFF;
+    } else {
+      out.maxchar = 0xFFFF;
+    }
+    out.as = text_out::form::wide;
+    return;
+  }
+  room = out.wide.room(4 * u.size());
+  if (decode_32(u, reinterpret_cast<std::uint32_t*>(room), out.length, top)) {
+    out.maxchar = 0x10FFFF;
+    out.as = text_out::form::wide;
+  }
 }
 
-py::object text_object(const text_out& t) {
-  if (t.utf8)
+py::object text_object(text_out& t) {
+  if (t.as == text_out::form::utf8)
     return py::reinterpret_steal<py::object>(
-        PyUnicode_DecodeUTF8(t.units.data(), static_cast<Py_ssize_t>(t.units.size()), nullptr));
+        PyUnicode_DecodeUTF8(t.text.data(), static_cast<Py_ssize_t>(t.text.size()), nullptr));
 #if !defined(PYPY_VERSION)
   PyObject* s = PyUnicode_New(static_cast<Py_ssize_t>(t.length), static_cast<Py_UCS4>(t.maxchar));
-  if (s != nullptr && !t.units.empty()) std::memcpy(PyUnicode_DATA(s), t.units.data(), t.units.size());
+  if (s != nullptr && t.length != 0) {
+    const std::size_t bytes = t.length * static_cast<std::size_t>(PyUnicode_KIND(s));
+    std::memcpy(PyUnicode_DATA(s),
+                t.as == text_out::form::ascii ? t.text.data() : static_cast<const void*>(t.wide.data.get()),
+                bytes);
+  }
+  if (t.wide.capacity > (1u << 20)) t.wide = unit_buffer();  // a very long line's room is not kept
   return py::reinterpret_steal<py::object>(s);
 #else
   return py::object();
@@ -375,7 +448,7 @@ struct line_error {
 // Work for the pool: `size` lines, run(i) reading line i; run must not throw.
 struct work {
   virtual ~work() = default;
-  virtual void run(std::size_t i) = 0;
+  virtual void run(std::size_t i, std::string& scratch) = 0;
   std::size_t size = 0;
   // Kept by the pool, under its mutex.
   std::size_t next = 0, finished = 0;
@@ -406,12 +479,6 @@ struct work {
   std::vector<line_error> errors;
 };
 
-// Each worker's UTF-8 form of the str it reads.
-std::string& utf8_scratch() {
-  thread_local std::string scratch;
-  return scratch;
-}
-
 // A batch of lines of normalize_lines (Result text_out) or tag_lines (Result tag_out).
 template <class Result>
 struct lines_work final : work {
@@ -419,9 +486,9 @@ struct lines_work final : work {
     first = first_index;
   }
 
-  void run(std::size_t i) override {
+  void run(std::size_t i, std::string& scratch) override {
     guarded(i, [&] {
-      std::string_view line = utf8_of(in[i], utf8_scratch());
+      std::string_view line = utf8_of(in[i], scratch);
       if constexpr (std::is_same_v<Result, text_out>) {
         to_text_out(tnrules::normalize(line, options), out[i]);
       } else {
@@ -492,6 +559,7 @@ class pool {
 
  private:
   void loop() {
+    std::string scratch;  // the worker's UTF-8 form of the str it reads
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
       more_.wait(lock, [&] { return stop_ || !queue_.empty(); });
@@ -501,7 +569,7 @@ class pool {
       w.next = end;
       if (end == w.size) queue_.pop_front();
       lock.unlock();
-      for (std::size_t i = begin; i < end; ++i) w.run(i);
+      for (std::size_t i = begin; i < end; ++i) w.run(i, scratch);
       lock.lock();
       w.finished += end - begin;
       if (w.finished == w.size) done_.notify_all();
@@ -617,11 +685,12 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
   };
 
   if (threads == 1) {  // on the calling thread, as normalize() line by line would read them
+    std::string scratch;
     while (!exhausted) {
       std::unique_ptr<batch> b = next_batch();
       {
         py::gil_scoped_release released;
-        for (std::size_t i = 0; i < b->size; ++i) b->run(i);
+        for (std::size_t i = 0; i < b->size; ++i) b->run(i, scratch);
       }
       deliver(*b);
       spare.push_back(std::move(b));
@@ -663,7 +732,7 @@ py::list tag_lines(py::handle lines, const std::string& language, int threads, c
 // The lines of a block of a file, as bytes, read as `tnrules --text` reads them.
 struct block_work final : work {
   explicit block_work(const tnrules::normalize_options& o) : options(o) {}
-  void run(std::size_t i) override {
+  void run(std::size_t i, std::string&) override {
     guarded(i, [&] { out[i] = tnrules::normalize(in[i], options); });
   }
   tnrules::normalize_options options;
@@ -694,7 +763,8 @@ py::tuple normalize_block(py::bytes data, const std::string& language, int threa
     b.size = b.in.size();
     b.out.resize(b.size);
     if (threads == 1) {
-      for (std::size_t i = 0; i < b.size; ++i) b.run(i);
+      std::string scratch;
+      for (std::size_t i = 0; i < b.size; ++i) b.run(i, scratch);
     } else {
       const std::size_t grain = grain_for(b.size, threads);
       pool p(workers_for(b.size, threads, grain), grain);

@@ -191,6 +191,12 @@ def test_other_threads_run_while_lines_are_read():
     assert ran_during_read
 
 
+@pytest.mark.parametrize("threads", [1, 2])
+def test_long_lines(threads):
+    lines = ["中" * 700_000 + " 12", "3", "é" * 600_000, "\U0001F600" * 300_000 + "4", "a 5" * 400_000] * 2
+    assert tnrules.normalize_lines(lines, threads=threads) == [tnrules.normalize(line) for line in lines]
+
+
 def test_str_subclasses_are_read_as_strs():
     class Line(str):
         pass
