@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -226,7 +227,7 @@ line_in take_line(py::handle value, py::object& keep, std::size_t index) {
                        std::string(py::str(py::type::of(value).attr("__name__"))));
 }
 
-// Eight bytes (or code units) at a time: a word is ASCII when no byte has its high bit set.
+// Eight bytes at a time: a word is ASCII when no byte has its high bit set.
 constexpr std::uint64_t high_bits = 0x8080808080808080ull;
 
 // A str's characters in UTF-8; a lone surrogate in three bytes, as "surrogatepass" writes it, so
@@ -431,7 +432,7 @@ py::object text_object(text_out& t) {
 #endif
 }
 
-// The spans of a line with their places in characters, for span_tuples' like.
+// The spans of a line, and where each starts and ends in characters.
 struct tag_out {
   std::vector<tnrules::tagged_span> spans;
   std::vector<std::size_t> chars;  // start and end of each span, in characters
@@ -443,6 +444,7 @@ struct line_error {
   std::size_t index;
   std::string what;
   std::size_t offset;
+  bool out_of_memory = false;  // raised as MemoryError, not as a bad line
 };
 
 // Work for the pool: `size` lines, run(i) reading line i; run must not throw.
@@ -453,9 +455,9 @@ struct work {
   // Kept by the pool, under its mutex.
   std::size_t next = 0, finished = 0;
 
-  void fail(std::size_t i, const char* message, std::size_t offset) {
+  void fail(std::size_t i, const char* message, std::size_t offset, bool out_of_memory = false) {
     std::lock_guard<std::mutex> lock(errors_mutex);
-    errors.push_back({first + i, message, offset});
+    errors.push_back({first + i, message, offset, out_of_memory});
   }
   template <class Read>
   void guarded(std::size_t i, Read read) {
@@ -463,7 +465,9 @@ struct work {
       read();
     } catch (const tnrules::error& e) {
       fail(i, e.what(), e.offset());
-    } catch (const std::exception& e) {  // out of memory
+    } catch (const std::bad_alloc& e) {
+      fail(i, e.what(), tnrules::error::npos, true);
+    } catch (const std::exception& e) {
       fail(i, e.what(), tnrules::error::npos);
     }
   }
@@ -602,6 +606,10 @@ unsigned workers_for(std::size_t lines, unsigned threads, std::size_t grain) {
 // A line that could not be read, as tnrules.Error: "line I: ..." with `line` (the index) and
 // `offset` (the byte offset in the line's UTF-8 form, or None).
 [[noreturn]] void raise_line_error(const line_error& e) {
+  if (e.out_of_memory) {
+    PyErr_NoMemory();
+    throw py::error_already_set();
+  }
   py::object instance = py::handle(error_type)("line " + std::to_string(e.index) + ": " + e.what);
   instance.attr("line") = e.index;
   if (e.offset != tnrules::error::npos) instance.attr("offset") = e.offset;
@@ -788,10 +796,12 @@ py::tuple normalize_block(py::bytes data, const std::string& language, int threa
     }
   }
   py::list errors;
-  for (const line_error& e : b.errors)
+  for (const line_error& e : b.errors) {
+    if (e.out_of_memory) raise_line_error(e);
     errors.append(
         py::make_tuple(first_line + e.index, e.what,
                        e.offset == tnrules::error::npos ? py::object(py::none()) : py::int_(e.offset)));
+  }
   return py::make_tuple(joined, errors);
 }
 
