@@ -11,7 +11,8 @@ change to the C++ code, `cmake --build build-editable --target tnrules_python` (
 command again) rebuilds the module.
 
 The sdist holds the source tree (the files git tracks, or outside a checkout every file but
-builds) without the corpora of the benchmarks and the fuzzer, which building does not need.
+builds) without the corpora of the benchmarks and the fuzzer and the text golden test's lines,
+which building does not need.
 
 Settings (pip --config-settings, or the environment): "build-dir" (CMake build directory, kept;
 default a temporary one, or build-editable for an editable install), "cmake-args" or CMAKE_ARGS
@@ -233,8 +234,9 @@ def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
 
 
 # What the sdist leaves out: the corpora of the benchmarks and of the fuzzer (thousands of files
-# that no build reads).
-_SDIST_EXCLUDE = ["bench/corpus*", "fuzz/corpus*"]  # fnmatch: * crosses a slash
+# that no build reads) and the lines of the text golden test (data of the C++ tests, which the
+# package's build does not build).
+_SDIST_EXCLUDE = ["bench/corpus*", "fuzz/corpus*", "tests/golden/text/*"]  # fnmatch: * crosses a slash
 
 
 def _source_files():

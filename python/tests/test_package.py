@@ -234,6 +234,6 @@ def test_the_sdist_has_what_building_needs_and_no_corpus(tmp_path):
         assert needed in names, needed
     assert any(n.startswith("src/running_text/") for n in names)
     for n in names:
-        assert not re.match(r"(bench|fuzz)/corpus", n), n
+        assert not re.match(r"(bench|fuzz)/corpus|tests/golden/text/", n), n
         assert not n.startswith(".git/") and not re.match(r"build[^/]*/", n), n
     assert len(names) < 500
