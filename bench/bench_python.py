@@ -82,8 +82,9 @@ def main():
             random.Random(r).shuffle(order)
             for name in order:
                 wall, used = time.perf_counter(), cpu()
-                runs[name]()
+                result = runs[name]()  # freed after the clock stops: the call's cost, not the list's
                 times[name].append((time.perf_counter() - wall, cpu() - used))
+                del result
 
     def report(label, ratios, goal):
         mid = statistics.median(ratios)

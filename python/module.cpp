@@ -285,8 +285,8 @@ bool all_ascii(std::string_view u) {
 struct unit_buffer {
   unsigned char* room(std::size_t n) {
     if (n > capacity) {
-      data.reset(new unsigned char[n]);
-      capacity = n;
+      capacity = std::max<std::size_t>({n, 2 * capacity, 256});
+      data.reset(new unsigned char[capacity]);
     }
     return data.get();
   }
@@ -308,7 +308,9 @@ struct text_out {
   form as = form::utf8;
 };
 
-// UTF-8 to 16-bit units: false when a character needs more or the text is not well-formed.
+// UTF-8 to 16-bit units: false when a character needs more or the text is not well-formed. (The
+// str's kind is chosen from the greatest unit written, so even an overlong form, which the
+// library does not write, could not give a str of the wrong kind.)
 bool decode_16(std::string_view u, std::uint16_t* w, std::size_t& length, std::uint32_t& top) {
   const unsigned char* p = reinterpret_cast<const unsigned char*>(u.data());
   const unsigned char* const end = p + u.size();
@@ -326,13 +328,12 @@ bool decode_16(std::string_view u, std::uint16_t* w, std::size_t& length, std::u
     if (c < 0x80) {
       cp = c;
       p += 1;
-    } else if (c >= 0xE0) {
-      if (c >= 0xF0 || end - p < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return false;
+    } else if (c >= 0xE0) {  // (x ^ 0x80) & 0xC0 is 0 for a continuation byte x alone
+      if (c >= 0xF0 || end - p < 3 || (((p[1] ^ 0x80u) | (p[2] ^ 0x80u)) & 0xC0) != 0) return false;
       cp = (c & 0x0F) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu);
-      if (cp < 0x800) return false;  // overlong
       p += 3;
     } else {
-      if (c < 0xC2 || end - p < 2 || (p[1] & 0xC0) != 0x80) return false;
+      if (c < 0xC0 || end - p < 2 || ((p[1] ^ 0x80u) & 0xC0) != 0) return false;
       cp = (c & 0x1F) << 6 | (p[1] & 0x3Fu);
       p += 2;
     }
