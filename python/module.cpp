@@ -618,7 +618,12 @@ unsigned workers_for(std::size_t lines, unsigned threads, std::size_t grain) {
   throw py::error_already_set();
 }
 
-constexpr std::size_t batch_lines = 8192, batch_bytes = 1 << 21;
+// A batch: small enough to stay in the cache between its reading and its delivery, large enough
+// to give every worker lines enough to be worth a wake-up.
+std::size_t batch_lines(unsigned threads) { return std::min<std::size_t>(8192, 256 * std::size_t{threads}); }
+std::size_t batch_bytes(unsigned threads) {
+  return std::min<std::size_t>(1 << 21, (1 << 16) * std::size_t{threads});
+}
 
 template <class Result>
 py::list read_lines(py::handle lines, const std::string& language, int threads_asked,
@@ -628,6 +633,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
   const unsigned threads = thread_count(threads_asked);
   py::iterator it = py::iter(lines);
   py::list results;
+  const std::size_t lines_per_batch = batch_lines(threads), bytes_per_batch = batch_bytes(threads);
   std::size_t count = 0;  // lines taken from the iterable
   bool exhausted = false;
 
@@ -643,7 +649,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
       spare.pop_back();
       b->reset(count);
     }
-    while (b->in.size() < batch_lines && b->bytes < batch_bytes) {
+    while (b->in.size() < lines_per_batch && b->bytes < bytes_per_batch) {
       PyObject* item = PyIter_Next(it.ptr());
       if (item == nullptr) {
         if (PyErr_Occurred()) throw py::error_already_set();
