@@ -618,11 +618,15 @@ unsigned workers_for(std::size_t lines, unsigned threads, std::size_t grain) {
   throw py::error_already_set();
 }
 
-// A batch: small enough to stay in the cache between its reading and its delivery, large enough
-// to give every worker lines enough to be worth a wake-up.
-std::size_t batch_lines(unsigned threads) { return std::min<std::size_t>(8192, 256 * std::size_t{threads}); }
+// A batch's lines. On the calling thread alone, few, so that a batch stays in the cache from its
+// reading to its delivery; on worker threads, enough for every worker to keep reading while the
+// calling thread delivers the batch before (smaller batches leave the workers waiting).
+std::size_t batch_lines(unsigned threads) {
+  return threads == 1 ? 256 : std::min<std::size_t>(8192, 1024 * std::size_t{threads});
+}
 std::size_t batch_bytes(unsigned threads) {
-  return std::min<std::size_t>(1 << 21, (1 << 16) * std::size_t{threads});
+  return threads == 1 ? std::size_t{1} << 16
+                      : std::min<std::size_t>(1 << 21, (1 << 18) * std::size_t{threads});
 }
 
 template <class Result>
