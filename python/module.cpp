@@ -295,17 +295,17 @@ struct unit_buffer {
 };
 
 // A reading as the characters of a str of the smallest kind that holds them (as CPython requires
-// of every str): ASCII (the UTF-8 bytes themselves, in `text`), or `length` characters of 1, 2 or
-// 4 bytes in `wide` for a str whose characters are all at most `maxchar`; or `text` to be decoded
-// under the GIL (on PyPy, or if a reading were ever not well-formed UTF-8, so that Python reports
-// it).
+// of every str): `length` characters of 1, 2 or 4 bytes in `units`, all at most `maxchar`; or,
+// with `utf8` set, the reading itself in `text`, to be decoded under the GIL (on PyPy, or if a
+// reading were ever not well-formed UTF-8, so that Python reports it). The reading is copied into
+// `units` rather than kept, so that the worker that made it frees it: memory given back by
+// another thread than the one that took it costs a lock on the allocator's side.
 struct text_out {
-  enum class form { ascii, wide, utf8 };
-  std::string text;
-  unit_buffer wide;
+  unit_buffer units;
   std::size_t length = 0;
   std::uint32_t maxchar = 0;
-  form as = form::utf8;
+  bool utf8 = false;
+  std::string text;
 };
 
 // UTF-8 to 16-bit units: false when a character needs more or the text is not well-formed. (The
@@ -383,19 +383,22 @@ bool decode_32(std::string_view u, std::uint32_t* w, std::size_t& length, std::u
   return t >= 0x10000 && t <= 0x10FFFF;  // else not the smallest kind (an overlong form)
 }
 
-void to_text_out(std::string&& reading, text_out& out) {
-  out.text = std::move(reading);
-  out.as = text_out::form::utf8;
-  if constexpr (!read_str_in_place) return;
-  const std::string_view u = out.text;
+void to_text_out(const std::string& reading, text_out& out) {
+  out.utf8 = false;
+  const std::string_view u = reading;
+  if (!read_str_in_place) {
+    out.utf8 = true;
+    out.text = reading;
+    return;
+  }
   if (all_ascii(u)) {  // the bytes are the characters
     out.length = u.size();
     out.maxchar = 0x7F;
-    out.as = text_out::form::ascii;
+    if (!u.empty()) std::memcpy(out.units.room(u.size()), u.data(), u.size());
     return;
   }
   std::uint32_t top = 0;
-  unsigned char* room = out.wide.room(2 * u.size());
+  unsigned char* room = out.units.room(2 * u.size());
   if (decode_16(u, reinterpret_cast<std::uint16_t*>(room), out.length, top)) {
     if (top < 0x100) {  // Latin-1: one byte each, narrowed in place
       const std::uint16_t* from = reinterpret_cast<const std::uint16_t*>(room);
@@ -404,33 +407,34 @@ void to_text_out(std::string&& reading, text_out& out) {
     } else {
       out.maxchar = 0xFFFF;
     }
-    out.as = text_out::form::wide;
     return;
   }
-  room = out.wide.room(4 * u.size());
+  room = out.units.room(4 * u.size());
   if (decode_32(u, reinterpret_cast<std::uint32_t*>(room), out.length, top)) {
     out.maxchar = 0x10FFFF;
-    out.as = text_out::form::wide;
+    return;
   }
+  out.utf8 = true;
+  out.text = reading;
 }
 
 py::object text_object(text_out& t) {
-  if (t.as == text_out::form::utf8)
-    return py::reinterpret_steal<py::object>(
+  py::object s;
+  if (t.utf8) {
+    s = py::reinterpret_steal<py::object>(
         PyUnicode_DecodeUTF8(t.text.data(), static_cast<Py_ssize_t>(t.text.size()), nullptr));
+    t.text = std::string();
+  } else {
 #if !defined(PYPY_VERSION)
-  PyObject* s = PyUnicode_New(static_cast<Py_ssize_t>(t.length), static_cast<Py_UCS4>(t.maxchar));
-  if (s != nullptr && t.length != 0) {
-    const std::size_t bytes = t.length * static_cast<std::size_t>(PyUnicode_KIND(s));
-    std::memcpy(PyUnicode_DATA(s),
-                t.as == text_out::form::ascii ? t.text.data() : static_cast<const void*>(t.wide.data.get()),
-                bytes);
-  }
-  if (t.wide.capacity > (1u << 20)) t.wide = unit_buffer();  // a very long line's room is not kept
-  return py::reinterpret_steal<py::object>(s);
-#else
-  return py::object();
+    s = py::reinterpret_steal<py::object>(
+        PyUnicode_New(static_cast<Py_ssize_t>(t.length), static_cast<Py_UCS4>(t.maxchar)));
+    if (s && t.length != 0)
+      std::memcpy(PyUnicode_DATA(s.ptr()), t.units.data.get(),
+                  t.length * static_cast<std::size_t>(PyUnicode_KIND(s.ptr())));
 #endif
+  }
+  if (t.units.capacity > (1u << 20)) t.units = unit_buffer();  // a very long line's room is not kept
+  return s;
 }
 
 // The spans of a line, and where each starts and ends in characters.
@@ -495,7 +499,7 @@ struct lines_work final : work {
     guarded(i, [&] {
       std::string_view line = utf8_of(in[i], scratch);
       if constexpr (std::is_same_v<Result, text_out>) {
-        to_text_out(tnrules::normalize(line, options), out[i]);
+        to_text_out(tnrules::normalize(line, options), out[i]);  // the reading freed here
       } else {
         tag_out& t = out[i];
         t.spans = tnrules::tag(line, options);
