@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   check_c(text.substr(0, tnrules::c_length(text)), variant);
   const tnrules::language lang = variant == 1   ? tnrules::language::mandarin
-                                : variant == 2 ? tnrules::language::english
-                                               : tnrules::language::automatic;
+                                 : variant == 2 ? tnrules::language::english
+                                                : tnrules::language::automatic;
   check_cpp(text, lang);
   check_reference(text, lang);
   return 0;
