@@ -536,7 +536,8 @@ struct lines_work final : work {
 };
 
 // Worker threads that share out the lines of the work handed to them, a few lines at a time, in
-// the order the work came.
+// the order the work came. The thread that waits for a batch reads lines of the queue meanwhile,
+// as one more worker.
 class pool {
  public:
   pool(unsigned threads, std::size_t grain) : grain_(grain) {
@@ -561,9 +562,15 @@ class pool {
     }
     more_.notify_all();
   }
-  void wait(work& w) {
+  // Returns once every line of `w` is read, having read lines of the queue while there were any.
+  void wait(work& w, std::string& scratch) {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [&] { return w.finished == w.size; });
+    while (w.finished != w.size) {
+      if (queue_.empty())
+        done_.wait(lock);
+      else
+        run_some(lock, scratch);
+    }
   }
 
  private:
@@ -573,16 +580,21 @@ class pool {
     for (;;) {
       more_.wait(lock, [&] { return stop_ || !queue_.empty(); });
       if (stop_) return;
-      work& w = *queue_.front();
-      const std::size_t begin = w.next, end = std::min(w.size, begin + grain_);
-      w.next = end;
-      if (end == w.size) queue_.pop_front();
-      lock.unlock();
-      for (std::size_t i = begin; i < end; ++i) w.run(i, scratch);
-      lock.lock();
-      w.finished += end - begin;
-      if (w.finished == w.size) done_.notify_all();
+      run_some(lock, scratch);
     }
+  }
+
+  // Reads the next few lines of the first work of the queue, which holds some, without the lock.
+  void run_some(std::unique_lock<std::mutex>& lock, std::string& scratch) {
+    work& w = *queue_.front();
+    const std::size_t begin = w.next, end = std::min(w.size, begin + grain_);
+    w.next = end;
+    if (end == w.size) queue_.pop_front();
+    lock.unlock();
+    for (std::size_t i = begin; i < end; ++i) w.run(i, scratch);
+    lock.lock();
+    w.finished += end - begin;
+    if (w.finished == w.size) done_.notify_all();
   }
 
   std::size_t grain_;
@@ -600,12 +612,13 @@ unsigned thread_count(int threads) {
   return static_cast<unsigned>(threads);
 }
 
-// Lines handed to each worker at a time, and the workers worth starting for `lines` lines.
+// Lines handed to each thread at a time, and the workers worth starting beside the calling thread
+// (which reads too while it waits) for `lines` lines on `threads` threads in all.
 std::size_t grain_for(std::size_t lines, unsigned threads) {
   return std::clamp<std::size_t>(lines / (std::size_t{threads} * 8), 1, 64);
 }
 unsigned workers_for(std::size_t lines, unsigned threads, std::size_t grain) {
-  return static_cast<unsigned>(std::clamp<std::size_t>((lines + grain - 1) / grain, 1, threads));
+  return static_cast<unsigned>(std::clamp<std::size_t>((lines + grain - 1) / grain, 1, threads)) - 1;
 }
 
 // A line that could not be read, as tnrules.Error: "line I: ..." with `line` (the index) and
@@ -726,6 +739,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
   in_flight.push_back(next_batch());
   const std::size_t first = in_flight.front()->size, grain = grain_for(first, threads);
   pool p(workers_for(first, threads, grain), grain);
+  std::string scratch;
   p.submit(*in_flight.front());
   while (!in_flight.empty()) {
     if (!exhausted && in_flight.size() < 2) {
@@ -734,7 +748,7 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
     }
     {
       py::gil_scoped_release released;
-      p.wait(*in_flight.front());
+      p.wait(*in_flight.front(), scratch);
     }
     deliver(*in_flight.front());
     spare.push_back(std::move(in_flight.front()));
@@ -791,8 +805,9 @@ py::tuple normalize_block(py::bytes data, const std::string& language, int threa
     } else {
       const std::size_t grain = grain_for(b.size, threads);
       pool p(workers_for(b.size, threads, grain), grain);
+      std::string scratch;
       p.submit(b);
-      p.wait(b);
+      p.wait(b, scratch);
     }
     std::sort(b.errors.begin(), b.errors.end(),
               [](const line_error& x, const line_error& y) { return x.index < y.index; });

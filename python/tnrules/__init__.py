@@ -106,11 +106,12 @@ def normalize_lines(lines, language="auto", *, threads=1, wording="line"):
     """normalize() of every line of `lines` (an iterable of str or bytes), as a list of str in the
     same order, equal to [normalize(line, language, wording=wording) for line in lines].
 
-    The lines are read on `threads` threads of the call's own (0: one per core), with the GIL
-    released while they are read, a batch at a time, so that an iterable of any length is taken
-    without first being copied whole. With threads=1 the calling thread reads them. (With
-    wording='thread' and more than one thread, each of the call's threads starts its own
-    generator, so the words then depend on which thread read which line.) A line that cannot be
+    The lines are read on `threads` threads (0: one per core), the calling thread and worker
+    threads of the call's own, with the GIL released while they are read, a batch at a time, so
+    that an iterable of any length is taken without first being copied whole. With threads=1 the
+    calling thread alone reads them. (With wording='thread' and more than one thread, each thread
+    draws from its own generator, so the words then depend on which thread read which line.) A
+    line that cannot be
     read raises tnrules.Error, "line I: ...", with `line` its index and `offset` the byte offset
     in it; no list is returned then."""
     return _tnrules.normalize_lines(lines, language, threads, wording)
