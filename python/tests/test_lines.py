@@ -91,6 +91,7 @@ def test_many_batches_read_the_same_on_one_thread_and_on_four():
     assert tnrules.normalize_lines((line for line in lines), threads=4) == one
     assert one == [tnrules.normalize(line) for line in lines]
     assert tnrules.normalize_lines([], threads=4) == []
+    assert tnrules.normalize_lines(["12"], threads=8) == ["十二"]  # fewer lines than threads
 
 
 @pytest.mark.parametrize("threads", [1, 4])
