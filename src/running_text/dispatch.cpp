@@ -63,6 +63,7 @@ bool digit_operator(const line&, std::size_t, const context& x) {
                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
                      h == 0xFF1D);
 }
+bool digit_code_after(const line&, std::size_t, const context& x) { return is_upper(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
@@ -96,7 +97,11 @@ bool letter_email(const line& s, std::size_t p, const context& x) {
   return (punct_after(x) || x.digit) && s.at_sign_within(p, 65);
 }
 bool letter_token(const line&, std::size_t, const context& x) { return punct_after(x) || x.digit; }
-bool letter_money(const line&, std::size_t p, const context& x) { return x.upper_only && x.run - p <= 3; }
+bool letter_money(const line& s, std::size_t p, const context& x) {
+  // A sign's capitals (NT$), or a code before its number (USD 30, CNY1.25).
+  return (x.upper_only && x.run - p <= 3) || (x.run - p > 3 && is_upper(s.at(p)) && is_upper(s.at(p + 1)) &&
+                                              is_upper(s.at(p + 2)) && is_ascii_digit(s.at(p + 3)));
+}
 bool letter_version(const line& s, std::size_t p, const context& x) {
   return x.digit && (s.at(p) == 'v' || s.at(p) == 'V');
 }
@@ -114,14 +119,23 @@ bool letter_code(const line&, std::size_t, const context& x) { return x.digit ||
 
 // The matchers of each starting character, with their gates.
 constexpr std::array digit_matchers = {
-    dispatch_entry{digit_email, match_email},      dispatch_entry{digit_token, match_tokens},
-    dispatch_entry{digit_hex, match_hex},          dispatch_entry{digit_month, match_datetime_range},
-    dispatch_entry{digit_date, match_dates},       dispatch_entry{digit_colon, match_clock},
-    dispatch_entry{digit_phone, match_phone},      dispatch_entry{digit_percent, match_percent},
-    dispatch_entry{digit_slash, match_slash_pair}, dispatch_entry{digit_operator, match_arithmetic},
-    dispatch_entry{digit_caret, match_power},      dispatch_entry{digit_point, match_dotted},
-    dispatch_entry{digit_degree, match_angle},     dispatch_entry{digit_suffix, match_ordinal},
-    dispatch_entry{digit_range, match_range},      dispatch_entry{always, match_number},
+    dispatch_entry{digit_email, match_email},
+    dispatch_entry{digit_token, match_tokens},
+    dispatch_entry{digit_hex, match_hex},
+    dispatch_entry{digit_month, match_datetime_range},
+    dispatch_entry{digit_date, match_dates},
+    dispatch_entry{digit_colon, match_clock},
+    dispatch_entry{digit_phone, match_phone},
+    dispatch_entry{digit_percent, match_percent},
+    dispatch_entry{digit_slash, match_slash_pair},
+    dispatch_entry{digit_operator, match_arithmetic},
+    dispatch_entry{digit_caret, match_power},
+    dispatch_entry{digit_point, match_dotted},
+    dispatch_entry{digit_degree, match_angle},
+    dispatch_entry{digit_suffix, match_ordinal},
+    dispatch_entry{digit_range, match_range},
+    dispatch_entry{always, match_number},
+    dispatch_entry{digit_code_after, match_money_code_after},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -227,6 +241,7 @@ constexpr matcher every_matcher[] = {
     match_number,
     match_url,
     match_money,
+    match_money_code_after,
     match_version_letter,
     match_dotted_id,
     match_label,

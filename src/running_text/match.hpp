@@ -25,6 +25,7 @@ void match_clock(const line& s, std::size_t p, best& b);
 
 // Money and quantities (match_quantities.cpp).
 void match_money(const line& s, std::size_t p, best& b);
+void match_money_code_after(const line& s, std::size_t p, best& b);
 void match_percent(const line& s, std::size_t p, best& b);
 void match_signed_percent(const line& s, std::size_t p, best& b);
 void match_angle(const line& s, std::size_t p, best& b);
