@@ -64,6 +64,13 @@ bool digit_operator(const line&, std::size_t, const context& x) {
                      h == 0xFF1D);
 }
 bool digit_code_after(const line&, std::size_t, const context& x) { return is_upper(x.h); }
+// A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
+bool digit_measure(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h, g = x.g;
+  return is_ascii_letter(h) || h == 0xB0 || h == 0xBA || h == 0x2103 || h == 0x2109 || h == 0xB5 ||
+         h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
+         contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
+}
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
@@ -116,6 +123,9 @@ bool letter_regnal(const line& s, std::size_t p, const context& x) {
 bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_only && !x.digit; }
 bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
 bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
+bool letter_basement(const line& s, std::size_t p, const context& x) {
+  return x.digit && s.at(p) == 'B' && x.run - p <= 3;
+}
 
 // The matchers of each starting character, with their gates.
 constexpr std::array digit_matchers = {
@@ -136,6 +146,7 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_range, match_range},
     dispatch_entry{always, match_number},
     dispatch_entry{digit_code_after, match_money_code_after},
+    dispatch_entry{digit_measure, match_measure},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -150,11 +161,13 @@ constexpr std::array letter_matchers = {
     dispatch_entry{letter_roman, match_roman_letters},
     dispatch_entry{letter_power, match_letter_power},
     dispatch_entry{letter_code, match_code},
+    dispatch_entry{letter_basement, match_basement},
 };
 constexpr std::array sign_matchers = {
     dispatch_entry{always, match_international_phone},
     dispatch_entry{always, match_signed_percent},
     dispatch_entry{always, match_negative},
+    dispatch_entry{always, match_measure},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
 constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
@@ -242,6 +255,8 @@ constexpr matcher every_matcher[] = {
     match_url,
     match_money,
     match_money_code_after,
+    match_measure,
+    match_basement,
     match_version_letter,
     match_dotted_id,
     match_label,

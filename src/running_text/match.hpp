@@ -30,6 +30,10 @@ void match_percent(const line& s, std::size_t p, best& b);
 void match_signed_percent(const line& s, std::size_t p, best& b);
 void match_angle(const line& s, std::size_t p, best& b);
 
+// Measures (match_measures.cpp).
+void match_measure(const line& s, std::size_t p, best& b);
+void match_basement(const line& s, std::size_t p, best& b);
+
 // Addresses, codes and identifiers (match_identifiers.cpp).
 void match_url(const line& s, std::size_t p, best& b);
 void match_email(const line& s, std::size_t p, best& b);

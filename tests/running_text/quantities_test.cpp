@@ -86,6 +86,53 @@ TEST(RunningTextMoney, ForcedLanguages) {
   EXPECT_EQ(tnrules::normalize("USD 30"), "三十美元");
 }
 
+// clang-format off
+TEST(RunningTextMeasures, MandarinLines) {
+  expect_sentences({
+      {"這條步道全長5.2km，海拔約1,200m。", "這條步道全長五點二公里，海拔約一千兩百公尺。",
+       {{"5.2km", "measure", "TN_ZH_MEASURE", 1}, {"1,200m", "measure", "TN_ZH_MEASURE", 1}}},
+      {"今天氣溫25°C，最低-5°C。", "今天氣溫攝氏二十五度，最低攝氏零下五度。",
+       {{"25°C", "measure", "TN_ZH_MEASURE", 1}, {"-5°C", "measure", "TN_ZH_MEASURE", 1}}},
+      {"重達25kg，面積120m²", "重達二十五公斤，面積一百二十平方公尺",
+       {{"25kg", "measure", "TN_ZH_MEASURE", 1}, {"120m²", "measure", "TN_ZH_MEASURE", 1}}},
+      {"128GB、5000mAh、65W", "一百二十八GB、五千毫安培小時、六十五瓦",
+       {{"128GB", "measure", "TN_ZH_MEASURE", 1}, {"5000mAh", "measure", "TN_ZH_MEASURE", 1},
+        {"65W", "measure", "TN_ZH_MEASURE", 1}}},
+      {"約2-3kg", "約兩到三公斤", {{"2-3kg", "measure", "TN_ZH_MEASURE", 1}}},
+      // The words its unit reads before the number, or a speed, already written.
+      {"限速60km/h", "限速六十公里", {{"60km/h", "measure", "TN_ZH_MEASURE", 2}}},
+      {"時速 60km/h", "時速 六十公里", {{"60km/h", "measure", "TN_ZH_MEASURE", 2}}},
+      {"以60km/h行駛", "以時速六十公里行駛", {{"60km/h", "measure", "TN_ZH_MEASURE", 1}}},
+      {"攝氏25°C", "攝氏二十五度", {{"25°C", "measure", "TN_ZH_MEASURE", 2}}},
+      // Floors: 12F always, B1 where the words around it say floor.
+      {"會議在12F，車停B2。", "會議在十二樓，車停地下二樓。",
+       {{"12F", "floor", "TN_ZH_MEASURE", 1}, {"B2", "floor", "TN_ZH_MEASURE", 1}}},
+      {"B1美食街", "地下一樓美食街", {{"B1", "floor", "TN_ZH_MEASURE", 1}}},
+      {"補充維生素B1", "補充維生素B一", {{"B1", "code", "N2SSTF_LD", 1}}},
+      // A unit is read only after a number.
+      {"單位是km", "單位是km", {}},
+  });
+}
+
+TEST(RunningTextMeasures, EnglishLines) {
+  expect_sentences({
+      {"It weighs 12 kg.", "It weighs twelve kilograms.", {{"12 kg", "measure", "TN_EN_MEASURE", 1}}},
+      {"It is 1°C and falling to -5°C tonight.", "It is one degree celsius and falling to minus five degrees celsius tonight.",
+       {{"1°C", "measure", "TN_EN_MEASURE", 1}, {"-5°C", "measure", "TN_EN_MEASURE", 1}}},
+      {"He drove at 60 km/h all day", "He drove at sixty kilometers per hour all day",
+       {{"60 km/h", "measure", "TN_EN_MEASURE", 1}}},
+      {"He is 5'11\" tall", "He is five feet eleven inches tall", {{"5'11\"", "measure", "TN_EN_MEASURE", 1}}},
+      {"Add 3/4 cup of milk", "Add three quarters of a cup of milk", {{"3/4 cup", "measure", "TN_EN_MEASURE", 1}}},
+      {"It took 4 1/2 hrs", "It took four and a half hours", {{"4 1/2 hrs", "measure", "TN_EN_MEASURE", 1}}},
+      // in is a unit only written right after its number.
+      {"The screen is 15in wide", "The screen is fifteen inches wide", {{"15in", "measure", "TN_EN_MEASURE", 1}}},
+      {"2 in 3 people", "two in three people", {{"2", "number", "N2SWND", 2}, {"3", "number", "N2SWND", 2}}},
+      // A floor has no English reading here: the number is read as a number.
+      {"Meet me at 12F now", "Meet me at twelve F now", {{"12", "number", "N2SWND", 2}}},
+  });
+}
+// clang-format on
+
 // The command reads the same lines.
 TEST(RunningTextQuantities, TheTextCommand) {
   const auto r = tnrules_test::run_process({TNRULES_CLI, "--text"}, "咖啡$30\nIt costs $30.\n");
