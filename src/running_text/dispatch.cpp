@@ -71,6 +71,7 @@ bool digit_measure(const line&, std::size_t, const context& x) {
          h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
          contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
 }
+bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
@@ -147,6 +148,8 @@ constexpr std::array digit_matchers = {
     dispatch_entry{always, match_number},
     dispatch_entry{digit_code_after, match_money_code_after},
     dispatch_entry{digit_measure, match_measure},
+    dispatch_entry{digit_slash, match_fraction_context},
+    dispatch_entry{digit_mixed, match_mixed_fraction},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -168,6 +171,7 @@ constexpr std::array sign_matchers = {
     dispatch_entry{always, match_signed_percent},
     dispatch_entry{always, match_negative},
     dispatch_entry{always, match_measure},
+    dispatch_entry{always, match_signed_fraction},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
 constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
@@ -257,6 +261,9 @@ constexpr matcher every_matcher[] = {
     match_money_code_after,
     match_measure,
     match_basement,
+    match_fraction_context,
+    match_mixed_fraction,
+    match_signed_fraction,
     match_version_letter,
     match_dotted_id,
     match_label,

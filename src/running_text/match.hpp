@@ -34,6 +34,11 @@ void match_angle(const line& s, std::size_t p, best& b);
 void match_measure(const line& s, std::size_t p, best& b);
 void match_basement(const line& s, std::size_t p, best& b);
 
+// Fractions by their context (match_fractions.cpp).
+void match_fraction_context(const line& s, std::size_t p, best& b);
+void match_mixed_fraction(const line& s, std::size_t p, best& b);
+void match_signed_fraction(const line& s, std::size_t p, best& b);
+
 // Addresses, codes and identifiers (match_identifiers.cpp).
 void match_url(const line& s, std::size_t p, best& b);
 void match_email(const line& s, std::size_t p, best& b);

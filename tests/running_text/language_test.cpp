@@ -49,13 +49,14 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
 TEST(RunningTextLanguage, EnglishUsesTheEnglishVariantWhereThereIsOne) {
   const std::string line = "-5 degrees, +3%, 1/3 and 3-5 of them, at 10:30";
   EXPECT_EQ(tnrules::normalize(line),
-            "minus five degrees, +three percent, one over three and three to five of them, at 十點三十分");
+            "minus five degrees, +three percent, one third and three to five of them, at 十點三十分");
   std::vector<std::string> codes;
   for (const auto& s : tnrules::tag(line))
     codes.push_back(std::string(s.code) + "/" + std::to_string(s.variant));
   // A sign before a percentage has no English word of the rule's: it stays as written. Clock
   // times have no English reading in the library and are read in Mandarin.
-  EXPECT_EQ(codes, (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "CMFSFW/2", "DPWAID/2", "HMTSFW/1"}));
+  EXPECT_EQ(codes,
+            (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2", "HMTSFW/1"}));
   EXPECT_EQ(span_text(line, tnrules::tag(line)[1]), "3%");
 }
 

@@ -21,7 +21,8 @@ struct sentence {
 
 void expect_sentences(const std::vector<sentence>& table) {
   for (const sentence& s : table) {
-    EXPECT_EQ(tnrules::normalize(s.line), s.spoken) << s.line;
+    // On a fresh thread, so that the date rules' words are always the same.
+    EXPECT_EQ(text_test::on_fresh_thread([&] { return tnrules::normalize(s.line); }), s.spoken) << s.line;
     const std::vector<tnrules::tagged_span> got = tnrules::tag(s.line);
     ASSERT_EQ(got.size(), s.spans.size()) << s.line;
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -129,6 +130,47 @@ TEST(RunningTextMeasures, EnglishLines) {
       {"2 in 3 people", "two in three people", {{"2", "number", "N2SWND", 2}, {"3", "number", "N2SWND", 2}}},
       // A floor has no English reading here: the number is read as a number.
       {"Meet me at 12F now", "Meet me at twelve F now", {{"12", "number", "N2SWND", 2}}},
+  });
+}
+// clang-format on
+
+// clang-format off
+TEST(RunningTextFractions, MandarinLines) {
+  expect_sentences({
+      // A share: 的, 占, 約, 之, 相當於 before a/b, even where it could be a date.
+      {"相當於頭髮絲的1/16", "相當於頭髮絲的十六分之一", {{"1/16", "fraction", "FRACSFW", 1}}},
+      {"頭髮絲1/16", "頭髮絲一月十六號", {{"1/16", "date", "MDWNDI", 1}}},
+      {"營收占3/5", "營收占五分之三", {{"3/5", "fraction", "FRACSFW", 1}}},
+      // A date: a weekday in brackets, or a date word near it, even where it could be a share.
+      {"本週三(3/6)公布", "本週三(三月六號)公布", {{"3/6", "date", "MDWNDI", 1}}},
+      {"本週(3/6)公布", "本週(六分之三)公布", {{"3/6", "fraction", "FRACSFW", 1}}},
+      {"4/6領獎", "四月六號領獎", {{"4/6", "date", "MDWNDI", 1}}},
+      {"4/6得獎", "六分之四得獎", {{"4/6", "fraction", "FRACSFW", 1}}},
+      {"截止日期3/6", "截止日期三月六號", {{"3/6", "date", "MDWNDI", 1}}},
+      // Blood pressure: a pair.
+      {"血壓130/85", "血壓一百三十、八十五", {{"130/85", "pair", "TN_ZH_PAIR", 1}}},
+      {"血壓：120/80，正常", "血壓：一百二十、八十，正常", {{"120/80", "pair", "TN_ZH_PAIR", 1}}},
+      {"比例130/85", "比例八十五分之一百三十", {{"130/85", "fraction", "FRACSFW", 1}}},
+      // A denominator is 二, never 兩.
+      {"5又2分之1", "五又二分之一",
+       {{"5", "number", "N2SWND", 1}, {"2", "number", "N2SWND", 1}, {"1", "number", "N2SWND", 1}}},
+      {"2分鐘", "兩分鐘", {{"2分鐘", "number", "N2SWND", 1}}},
+      {"斜率為-1/3", "斜率為負三分之一", {{"-1/3", "fraction", "TN_ZH_MATH", 1}}},
+      // Forms of English only are read in Mandarin as before.
+      {"共2 1/2杯", "共二 二分之一杯", {{"2", "number", "N2SWND", 1}, {"1/2", "fraction", "FRACSFW", 1}}},
+  });
+}
+
+TEST(RunningTextFractions, EnglishLines) {
+  expect_sentences({
+      {"About 1/2 of them came", "About one half of them came", {{"1/2", "fraction", "TN_EN_FRACTION", 1}}},
+      {"It took 2 1/2 days.", "It took two and a half days.", {{"2 1/2", "fraction", "TN_EN_FRACTION", 1}}},
+      {"Cut 1/4th of it.", "Cut one quarter of it.", {{"1/4th", "fraction", "TN_EN_FRACTION", 1}}},
+      {"We are open 24/7.", "We are open twenty-four seven.", {{"24/7", "fraction", "TN_EN_FRACTION", 3}}},
+      {"Only 31/32 passed", "Only thirty-one thirty-seconds passed", {{"31/32", "fraction", "TN_EN_FRACTION", 1}}},
+      {"A blood pressure of 130/85 is high", "A blood pressure of one hundred thirty over eighty-five is high",
+       {{"130/85", "pair", "TN_EN_FRACTION", 2}}},
+      {"The slope is -1/3 here", "The slope is minus one third here", {{"-1/3", "fraction", "TN_EN_FRACTION", 1}}},
   });
 }
 // clang-format on
