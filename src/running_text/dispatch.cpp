@@ -72,6 +72,15 @@ bool digit_measure(const line&, std::size_t, const context& x) {
          contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
 }
 bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
+// An operator, a sign of relation, a variable or a constant after the number.
+bool digit_math(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return (h < 0x80 && h != 0 && std::strchr("+-*xX=/<>^", static_cast<int>(h)) != nullptr) ||
+         is_ascii_letter(x.g) || h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) ||
+         h == 0xFF0A || h == 0xFF1D || (h >= 0x2260 && h <= 0x2267) || h == 0x2248 || h == 0xB1 ||
+         h == 0x2213 || h == 0x3C0 || h == 0x221E;
+}
+bool digit_difference(const line&, std::size_t, const context& x) { return x.g == ' ' && is_dash(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
@@ -124,6 +133,8 @@ bool letter_regnal(const line& s, std::size_t p, const context& x) {
 bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_only && !x.digit; }
 bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
 bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
+bool letter_math(const line&, std::size_t p, const context& x) { return x.run == p + 1; }
+bool letter_and(const line&, std::size_t, const context& x) { return x.f == '&' && x.upper_only; }
 bool letter_basement(const line& s, std::size_t p, const context& x) {
   return x.digit && s.at(p) == 'B' && x.run - p <= 3;
 }
@@ -150,6 +161,8 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_measure, match_measure},
     dispatch_entry{digit_slash, match_fraction_context},
     dispatch_entry{digit_mixed, match_mixed_fraction},
+    dispatch_entry{digit_math, match_math},
+    dispatch_entry{digit_difference, match_difference},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -165,6 +178,8 @@ constexpr std::array letter_matchers = {
     dispatch_entry{letter_power, match_letter_power},
     dispatch_entry{letter_code, match_code},
     dispatch_entry{letter_basement, match_basement},
+    dispatch_entry{letter_math, match_math},
+    dispatch_entry{letter_and, match_letters_and},
 };
 constexpr std::array sign_matchers = {
     dispatch_entry{always, match_international_phone},
@@ -172,11 +187,14 @@ constexpr std::array sign_matchers = {
     dispatch_entry{always, match_negative},
     dispatch_entry{always, match_measure},
     dispatch_entry{always, match_signed_fraction},
+    dispatch_entry{always, match_math},
+    dispatch_entry{always, match_plus_number},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
 constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
 constexpr std::array roman_char_matchers = {dispatch_entry{always, match_roman_chars}};
 constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
+constexpr std::array symbol_matchers = {dispatch_entry{always, match_math}};
 
 }  // namespace
 
@@ -188,6 +206,7 @@ unsigned start_of(char32_t c) {
   if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
   if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
+  if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E) return static_cast<unsigned>(span_start::symbol);
   return 0;
 }
 
@@ -231,6 +250,8 @@ void match_at(const line& s, std::size_t p, char32_t c, best& b) {
       return run_entries(roman_char_matchers, s, p, x, b);
     case static_cast<unsigned>(span_start::currency):
       return run_entries(currency_matchers, s, p, x, b);
+    case static_cast<unsigned>(span_start::symbol):
+      return run_entries(symbol_matchers, s, p, x, b);
     default:
       return;
   }
@@ -264,6 +285,10 @@ constexpr matcher every_matcher[] = {
     match_fraction_context,
     match_mixed_fraction,
     match_signed_fraction,
+    match_math,
+    match_difference,
+    match_plus_number,
+    match_letters_and,
     match_version_letter,
     match_dotted_id,
     match_label,

@@ -39,6 +39,12 @@ void match_fraction_context(const line& s, std::size_t p, best& b);
 void match_mixed_fraction(const line& s, std::size_t p, best& b);
 void match_signed_fraction(const line& s, std::size_t p, best& b);
 
+// Expressions and signs (match_math.cpp).
+void match_math(const line& s, std::size_t p, best& b);
+void match_difference(const line& s, std::size_t p, best& b);
+void match_plus_number(const line& s, std::size_t p, best& b);
+void match_letters_and(const line& s, std::size_t p, best& b);
+
 // Addresses, codes and identifiers (match_identifiers.cpp).
 void match_url(const line& s, std::size_t p, best& b);
 void match_email(const line& s, std::size_t p, best& b);

@@ -175,6 +175,43 @@ TEST(RunningTextFractions, EnglishLines) {
 }
 // clang-format on
 
+// clang-format off
+TEST(RunningTextMath, MandarinLines) {
+  expect_sentences({
+      {"已知2 ≤ 4且2>=1", "已知二小於等於四且二大於等於一",
+       {{"2 ≤ 4", "arithmetic", "TN_ZH_MATH", 1}, {"2>=1", "arithmetic", "TN_ZH_MATH", 1}}},
+      {"±2的平方都是4", "正負二的平方都是四", {{"±2", "arithmetic", "TN_ZH_MATH", 1}, {"4", "number", "N2SWND", 1}}},
+      {"解3x+5=11", "解三x加五等於十一", {{"3x+5=11", "arithmetic", "TN_ZH_MATH", 1}}},
+      {"算-1+2", "算負一加二", {{"-1+2", "arithmetic", "TN_ZH_MATH", 1}}},
+      // The arithmetic rule reads what it always has.
+      {"算3+4=7", "算三加四等於七", {{"3+4=7", "arithmetic", "CMFSFW", 1}}},
+      // A variable only where = or a sign of relation says something of it.
+      {"x+1的值", "x+一的值", {{"1", "number", "N2SWND", 1}}},
+      // +1 in a chat; a plus sign before a measure word is no chat's.
+      {"我也+1", "我也加一", {{"+1", "arithmetic", "TN_ZH_MATH", 1}}},
+      {"漲+5度", "漲+五度", {{"5", "number", "N2SWND", 1}}},
+      // A difference with a spaced dash is read so only in English.
+      {"20 - 8", "二十 - 八", {{"20", "number", "N2SWND", 1}, {"8", "number", "N2SWND", 1}}},
+      {"Q&A時間", "Q&A時間", {}},
+  });
+}
+
+TEST(RunningTextMath, EnglishLines) {
+  expect_sentences({
+      {"We know 20 - 8 is 12.", "We know twenty minus eight is twelve.",
+       {{"20 - 8", "arithmetic", "TN_EN_MATH", 1}, {"12", "number", "N2SWND", 2}}},
+      {"We know 3 - 8 is small.", "We know three to eight is small.", {{"3 - 8", "range", "DPWAID", 2}}},
+      {"So 2×3=6 here", "So two times three equals six here", {{"2×3=6", "arithmetic", "TN_EN_MATH", 1}}},
+      {"Then y=x +1 holds", "Then y equals x plus one holds", {{"y=x +1", "arithmetic", "TN_EN_MATH", 1}}},
+      {"So 2 ≤ 4 holds", "So two is less than or equal to four holds", {{"2 ≤ 4", "arithmetic", "TN_EN_MATH", 1}}},
+      {"Here 3^2 is 9", "Here three squared is nine", {{"3^2", "power", "TN_EN_MATH", 1}, {"9", "number", "N2SWND", 2}}},
+      {"I say +1 too", "I say plus one too", {{"+1", "arithmetic", "TN_EN_MATH", 1}}},
+      {"The Q&A starts now.", "The q and a starts now.", {{"Q&A", "letters", "TN_EN_LETTERS", 1}}},
+      {"Her R&B songs", "Her R-and-B songs", {{"R&B", "brand", "TPEFRU", 2}}},  // a token of the rules
+  });
+}
+// clang-format on
+
 // The command reads the same lines.
 TEST(RunningTextQuantities, TheTextCommand) {
   const auto r = tnrules_test::run_process({TNRULES_CLI, "--text"}, "咖啡$30\nIt costs $30.\n");
