@@ -171,35 +171,51 @@ bool digit_at(std::string_view text, std::size_t p, std::size_t& end) {
 }  // namespace
 
 std::size_t quantity_number_end(std::string_view text, std::size_t p) {
+  // As the front end reads a number: digits; thousands groups of three after a first group of
+  // one to three digits without a leading zero (",ddd", or "，ddd" between full-width digits);
+  // a point and digits. A point may also come first (.01).
   std::size_t q = p, e;
-  bool any = false, point = false;
+  char_cell c;
   {
-    char_cell c;
     std::size_t i = p;
     if (utf8_take_char(text, i, c) && in_cells(c, decimal_point_cells) && digit_at(text, i, e)) {
-      point = any = true;
       q = i;
+      while (digit_at(text, q, e)) q = e;
+      return q;
     }
   }
-  while (q < text.size()) {
-    if (digit_at(text, q, e)) {
-      q = e;
-      any = true;
-      continue;
+  std::size_t digits = 0;
+  bool wide = false, leading_zero = false;
+  while (digit_at(text, q, e)) {
+    if (digits == 0) {
+      wide = e - q == 3;
+      leading_zero = text[q] == '0' || (wide && text.substr(q, 3) == "０");
     }
-    char_cell c;
-    std::size_t i = q;
-    if (!any || !utf8_take_char(text, i, c) || !digit_at(text, i, e)) break;
-    if (in_cells(c, comma_cells) && !point) {
-      q = i;
-    } else if (in_cells(c, decimal_point_cells) && !point) {
-      point = true;
-      q = i;
-    } else {
-      break;
+    ++digits;
+    q = e;
+  }
+  if (digits == 0) return p;
+  if (digits <= 3 && !(leading_zero && digits > 1)) {
+    for (;;) {
+      std::size_t i = q;
+      if (!utf8_take_char(text, i, c) || !(c.view() == "," || (wide && c.view() == "，"))) break;
+      // The group in the digits of its comma: ASCII after ",", full-width after "，".
+      const std::size_t width = c.view() == "," ? 1 : 3;
+      std::size_t g = i, n = 0;
+      while (n < 4 && digit_at(text, g, e) && (n == 3 || e - g == width)) {
+        g = e;
+        ++n;
+      }
+      if (n != 3) break;
+      q = g;
     }
   }
-  return any ? q : p;
+  std::size_t i = q;
+  if (utf8_take_char(text, i, c) && in_cells(c, decimal_point_cells) && digit_at(text, i, e)) {
+    q = i;
+    while (digit_at(text, q, e)) q = e;
+  }
+  return q;
 }
 
 std::size_t slash_end(std::string_view text, std::size_t p) {

@@ -63,7 +63,10 @@ bool digit_operator(const line&, std::size_t, const context& x) {
                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
                      h == 0xFF1D);
 }
-bool digit_code_after(const line&, std::size_t, const context& x) { return is_upper(x.h); }
+// A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
+bool digit_code_after(const line&, std::size_t, const context& x) {
+  return is_ascii_letter(x.h) || contains(U"萬億千百兆", x.g);
+}
 // A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
 bool digit_measure(const line&, std::size_t, const context& x) {
   const char32_t h = x.h, g = x.g;

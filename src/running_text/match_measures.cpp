@@ -112,7 +112,10 @@ void match_measure(const line& s, std::size_t p, best& b) {
     if (v && !(v.row->flags & unit_mandarin)) end = v.end;
   }
   if (!end) return;
-  if (u && (u.row->flags & unit_mandarin)) return b.offer(end, span_class::floor);
+  if (u && (u.row->flags & unit_mandarin)) {
+    if (!sign) b.offer(end, span_class::floor);  // no floor has a sign
+    return;
+  }
   b.offer(end, u && unit_named_before(s, p, *u.row) ? span_class::measure_named : span_class::measure);
 }
 

@@ -132,6 +132,11 @@ TEST(Quantities, NumbersFractionsAndAmounts) {
   EXPECT_EQ(quantity_number_end(".01", 0), 3u);
   EXPECT_EQ(quantity_number_end("１２．５", 0), 12u);
   EXPECT_EQ(quantity_number_end("1..2", 0), 1u);
+  EXPECT_EQ(quantity_number_end("２，４８０", 0), 15u);
+  EXPECT_EQ(quantity_number_end("2，480", 0), 1u);  // a full-width comma only between full-width digits
+  EXPECT_EQ(quantity_number_end("1,2345", 0), 1u);  // a group of three
+  EXPECT_EQ(quantity_number_end("0,123", 0), 5u);
+  EXPECT_EQ(quantity_number_end("01,123", 0), 2u);
   EXPECT_EQ(quantity_number_end("x", 0), 0u);
   amount_parts a;
   EXPECT_EQ(take_amount("2 1/2 cups", 0, a, false), 5u);

@@ -212,6 +212,24 @@ TEST(RunningTextMath, EnglishLines) {
 }
 // clang-format on
 
+// clang-format off
+TEST(RunningTextNumbers, FullWidthForms) {
+  expect_sentences({
+      // A full-width comma between groups of full-width digits is part of the number.
+      {"共２，４８０元", "共兩千四百八十元", {{"２，４８０", "number", "N2SWND", 1}}},
+      {"共１２，３４５人", "共一萬兩千三百四十五人", {{"１２，３４５", "number", "N2SWND", 1}}},
+      // Before words, or after ASCII digits, it is punctuation.
+      {"數學90，國文80", "數學九十，國文八十", {{"90", "number", "N2SWND", 1}, {"80", "number", "N2SWND", 1}}},
+      {"數學９０，國文８０", "數學九十，國文八十", {{"９０", "number", "N2SWND", 1}, {"８０", "number", "N2SWND", 1}}},
+      {"選１，２，３", "選一，二，三",
+       {{"１", "number", "N2SWND", 1}, {"２", "number", "N2SWND", 1}, {"３", "number", "N2SWND", 1}}},
+      {"共2，480元", "共二，四百八十元", {{"2", "number", "N2SWND", 1}, {"480", "number", "N2SWND", 1}}},
+      // ‧ between digits is a point of the number.
+      {"約3‧5公里", "約三點五公里", {{"3‧5", "number", "N2SWND", 1}}},
+  });
+}
+// clang-format on
+
 // The command reads the same lines.
 TEST(RunningTextQuantities, TheTextCommand) {
   const auto r = tnrules_test::run_process({TNRULES_CLI, "--text"}, "咖啡$30\nIt costs $30.\n");
