@@ -229,3 +229,45 @@ def test_running_text_errors(call, offset):
 def test_an_unknown_language_is_a_value_error():
     with pytest.raises(ValueError, match="language"):
         tnrules.normalize("12", "french")
+
+
+def on_fresh_thread(f):
+    result = []
+    t = threading.Thread(target=lambda: result.append(f()))
+    t.start()
+    t.join()
+    return result[0]
+
+
+@pytest.mark.parametrize(
+    "wording, expected",
+    [
+        ("line", ["二零二四年四月六號(禮拜六)"] * 10),
+        ("fixed", ["二零二四年四月六日(星期六)"] * 10),
+        # The thread's generator, carried from line to line as read() carries it.
+        ("thread", on_fresh_thread(lambda: [tnrules.read("DTDYMD", "2024/4/6(六)") for _ in range(10)])),
+    ],
+)
+def test_wording(wording, expected):
+    line = "2024/4/6(六)"
+    got = on_fresh_thread(lambda: [tnrules.normalize(line, wording=wording) for _ in range(10)])
+    assert got == expected
+    spans = tnrules.tag(line, wording=wording)
+    assert on_fresh_thread(lambda: [tnrules.normalize(line, spans=spans, wording=wording) for _ in range(10)]) == expected
+
+
+def test_a_line_leaves_the_threads_generator_alone():
+    def reads(before):
+        before()
+        return [tnrules.read("MDWNDI", "12/25(三)") for _ in range(3)]
+
+    assert on_fresh_thread(lambda: reads(lambda: tnrules.normalize("2024/4/6(六)"))) == on_fresh_thread(
+        lambda: reads(lambda: None)
+    )
+
+
+def test_an_unknown_wording_is_a_value_error():
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.normalize("12", wording="random")
+    with pytest.raises(ValueError, match="wording"):
+        tnrules.tag("12", wording="random")

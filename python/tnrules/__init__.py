@@ -17,6 +17,11 @@ as (code, description) pairs, and readers() the readers of our own beside them (
 and TN_ZH_..., which read() takes like the rules'); version() gives the library's version. A bad
 code or span raises tnrules.Error, a ValueError whose `offset` is the byte offset of the bad input
 in the span's UTF-8 form. Threads read in parallel: the GIL is released while a rule runs.
+
+normalize(..., wording='line') and tag(..., wording='line') take where the date words (日 or 號,
+星期 or 禮拜) come from: 'line' (a generator started afresh for each line, so that a line reads the
+same wherever it is read), 'fixed' (日 and 星期 always) or 'thread' (the thread's generator, which
+read() draws from).
 """
 
 from collections import namedtuple
@@ -29,11 +34,12 @@ line's UTF-8 form, `text` the span itself, `kind` what it is ('date', 'money', '
 `code` and `variant` the rule that reads it."""
 
 
-def tag(text, language="auto"):
-    """tag(text, language='auto') -> list of Span
+def tag(text, language="auto", wording="line"):
+    """tag(text, language='auto', wording='line') -> list of Span
 
-    The spans normalize(text, language) reads, in text order, without reading them."""
-    return [Span(*t) for t in _tag(text, language)]
+    The spans normalize(text, language) reads, in text order, without reading them. `wording` is
+    checked as normalize checks it; finding the spans draws no words, so it changes nothing."""
+    return [Span(*t) for t in _tag(text, language, wording)]
 
 
 __version__ = version()

@@ -80,6 +80,7 @@ enum class math_role : std::uint8_t {
 struct math_features {
   std::size_t end = 0;  // past the last term; 0: no expression
   int binaries = 0;
+  int minuses = 0;  // of the binaries, dashes
   bool number = false, letter = false, constant = false, power = false;
   bool relation = false;    // = ≠ ≈ < > ≤ ≥
   bool comparison = false;  // ≠ ≈ < > ≤ ≥
@@ -189,6 +190,7 @@ math_features walk_expression(std::string_view text, std::size_t p, Visit&& visi
       op.op = math_op::times;
     }
     ++f.binaries;
+    f.minuses += op.op == math_op::minus;
     f.relation = f.relation || is_relation(op.op);
     f.comparison = f.comparison || (is_relation(op.op) && op.op != math_op::equals);
     f.plus_minus = f.plus_minus || op.op == math_op::plus_minus || op.op == math_op::minus_plus;

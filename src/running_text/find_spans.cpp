@@ -18,7 +18,7 @@ namespace {
 enum class script : std::uint8_t { none, latin, cjk, stop };
 
 // What a character says about the language around it.
-script script_of(char32_t c) {
+inline script script_of(char32_t c) {
   if (c < 0x80) {
     if (is_ascii_letter(c)) return script::latin;
     if (c == '.' || c == '!' || c == '?' || c == ';' || c == '\n' || c == '\r') return script::stop;
@@ -131,8 +131,10 @@ class walk {
   }
 
   bool skipped(std::size_t p, const best& b) {
-    return b.what != span_class::unread &&
-           reading_of(info(b.what), english_at(p, b.end)).rule == rule_id::SKIP;
+    if (b.what == span_class::unread) return false;
+    const class_info& c = info(b.what);
+    if (c.mandarin.rule != rule_id::SKIP && c.english.rule != rule_id::SKIP) return false;
+    return reading_of(c, english_at(p, b.end)).rule == rule_id::SKIP;
   }
 
   // Whether the span [p, end) is among English words.

@@ -30,7 +30,10 @@ void match_math(const line& s, std::size_t p, best& b) {
     if (f.plus_minus && f.signed_start && !is_digit(c)) b.offer(f.end, span_class::math);
     return;
   }
-  const bool special = f.comparison || f.plus_minus || f.letter || f.constant || f.signed_start || f.power;
+  // A sign first makes an expression only with an operator other than a dash: +886-2-234 is a
+  // telephone number's, -1+2 an expression.
+  const bool special = f.comparison || f.plus_minus || f.letter || f.constant || f.power ||
+                       (f.signed_start && f.binaries > f.minuses);
   // A letter is a variable only where something is said of it: = or a sign of relation.
   if (special && (!f.letter || f.relation)) b.offer(f.end, span_class::math);
 }
@@ -50,15 +53,15 @@ void match_difference(const line& s, std::size_t p, best& b) {
   b.offer(c.end, span_class::difference);
 }
 
-// +1 in a chat: a plus sign and a number of one or two digits that nothing else follows.
+// +1 in a chat, the one said 加一: a plus sign and 1 that no number, word, unit or sign follows.
 void match_plus_number(const line& s, std::size_t p, best& b) {
   if (!is_plus(s.at(p)) || !sign_before_number(s, p)) return;
   const number n = s.read_number(s.next(p));
-  if (!n || !n.plain() || n.digits > 2) return;
+  if (!n || !n.plain() || n.digits != 1 || n.value != 1) return;
   const char32_t after = s.at(n.end);
   if (is_word_char(after) || is_point(after) || is_percent(after) || after == 0xB0 ||
-      measure_chars.has(after) || contains(unit_chars, after) || is_digit(after))
-    return;
+      measure_chars.has(after) || contains(unit_chars, after) || is_digit(s.at(s.skip_spaces(n.end))))
+    return;  // +1 800 555 is no chat's +1
   b.offer(n.end, span_class::plus_number);
 }
 
