@@ -11,11 +11,11 @@ namespace tnrules {
 
 namespace {
 
-bool ascii_alnum(char c) {
+constexpr bool ascii_alnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool ascii_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool ascii_alpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The character at p, as a cell (empty at the end).
 char_cell cell_at(std::string_view text, std::size_t p) {
@@ -48,11 +48,44 @@ bool superscript_at(std::string_view text, std::size_t p) {
   return text.substr(p, 2) == "²" || text.substr(p, 2) == "³";
 }
 
+// The rows of unit_rows by the first byte of their symbol (in either case where a row's case is
+// free), so that a look-up tries only the few rows that can match.
+struct unit_index {
+  static constexpr std::size_t room = 24;
+  std::array<std::array<std::uint8_t, room>, 256> rows{};
+  std::array<std::uint8_t, 256> count{};
+  constexpr unit_index() {
+    for (std::size_t i = 0; i < unit_rows.size(); ++i) {
+      const unit_row& u = unit_rows[i];
+      const auto add = [&](unsigned char b) {
+        for (std::size_t k = 0; k < count[b]; ++k)
+          if (rows[b][k] == i) return;
+        rows[b][count[b]++] = static_cast<std::uint8_t>(i);
+      };
+      const unsigned char b = static_cast<unsigned char>(u.symbol[0]);
+      add(b);
+      if ((u.flags & unit_any_case) && ascii_alpha(static_cast<char>(b))) {
+        add(static_cast<unsigned char>(b | 0x20));
+        add(static_cast<unsigned char>(b & ~0x20));
+      }
+    }
+  }
+};
+constexpr unit_index units_by_first_byte;
+static_assert([] {
+  for (std::uint8_t n : units_by_first_byte.count)
+    if (n > unit_index::room) return false;
+  return unit_rows.size() < 256;
+}());
+
 }  // namespace
 
 unit_found unit_at(std::string_view text, std::size_t p, bool after_slash) {
   unit_found best;
-  for (const unit_row& u : unit_rows) {
+  if (p >= text.size()) return best;
+  const unsigned char lead = static_cast<unsigned char>(text[p]);
+  for (std::size_t k = 0; k < units_by_first_byte.count[lead]; ++k) {
+    const unit_row& u = unit_rows[units_by_first_byte.rows[lead][k]];
     if ((u.flags & unit_after_slash) && !after_slash) continue;
     if (u.symbol.size() <= best.end - p && best.row != nullptr) continue;
     if (!written_at(text, p, u.symbol, (u.flags & unit_any_case) != 0)) continue;
@@ -128,6 +161,8 @@ currency_found currency_sign_at(std::string_view text, std::size_t p) {
 
 currency_found currency_code_at(std::string_view text, std::size_t p, bool before_amount) {
   if (p + 3 > text.size()) return {};
+  for (std::size_t i = p; i < p + 3; ++i)
+    if (text[i] < 'A' || text[i] > 'Z') return {};
   if (word_goes_on(text, p + 3) && !(before_amount && digit_value(cell_at(text, p + 3)) >= 0)) return {};
   for (const currency_row& r : currency_rows)
     if (r.kind == currency_code && text.substr(p, 3) == r.written) return {&r, p + 3};
@@ -135,11 +170,21 @@ currency_found currency_code_at(std::string_view text, std::size_t p, bool befor
 }
 
 scale_found scale_after(std::string_view text, std::size_t p, bool short_forms) {
-  for (const scale_row& s : scale_rows)
-    if ((s.flags & scale_mandarin) && text.substr(p, s.written.size()) == s.written &&
-        !(s.written == "萬" && text.substr(p + s.written.size(), 3) == "億"))
-      // 千萬 and 百萬 stand before 萬 in the table, so the longest is found first.
-      return {&s, p, p + s.written.size()};
+  // A space and a letter, a letter (an abbreviation), or the first byte of 萬 億 千 百 兆: most
+  // numbers are followed by none of them.
+  if (p >= text.size()) return {};
+  const unsigned char b = static_cast<unsigned char>(text[p]);
+  if (b == ' ' ? !(p + 1 < text.size() && ascii_alpha(text[p + 1]))
+               : !(ascii_alpha(static_cast<char>(b)) ? short_forms : (b == 0xE5 || b == 0xE7 || b == 0xE8)))
+    return {};
+  if (b >= 0x80) {
+    for (const scale_row& s : scale_rows)
+      if ((s.flags & scale_mandarin) && text.substr(p, s.written.size()) == s.written &&
+          !(s.written == "萬" && text.substr(p + s.written.size(), 3) == "億"))
+        // 千萬 and 百萬 stand before 萬 in the table, so the longest is found first.
+        return {&s, p, p + s.written.size()};
+    return {};
+  }
   const bool spaced = p < text.size() && text[p] == ' ';
   const std::size_t w = spaced ? p + 1 : p;
   scale_found best;

@@ -66,7 +66,8 @@ bool digit_operator(const line&, std::size_t, const context& x) {
 }
 // A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
 bool digit_code_after(const line&, std::size_t, const context& x) {
-  return is_ascii_letter(x.h) || contains(U"萬億千百兆", x.g);
+  const char32_t h = x.h;
+  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || contains(U"萬億千百兆", x.g);
 }
 // A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
 bool digit_measure(const line&, std::size_t, const context& x) {

@@ -48,12 +48,16 @@ bool weekday_before_bracket(const line& s, std::size_t p) {
          s.word_before(r, U"禮拜");
 }
 
+// The first characters of date_words_after.
+constexpr std::u32string_view date_word_firsts = U"舉領到截開上公出報生結當";
+
 // A date word within the next few characters of the clause.
 bool date_word_after(const line& s, std::size_t e) {
   std::size_t q = s.skip_spaces(e);
   for (int k = 0; k < 6 && q < s.size(); ++k) {
-    for (auto w : date_words_after)
-      if (s.word_at(q, w)) return true;
+    if (contains(date_word_firsts, s.at(q)))
+      for (auto w : date_words_after)
+        if (s.word_at(q, w)) return true;
     const char32_t c = s.at(q);
     if (!is_ideograph(c)) return false;  // the clause, or the words, end
     q = s.next(q);
@@ -87,14 +91,19 @@ void match_fraction_context(const line& s, std::size_t p, best& b) {
       if (s.ascii_at(e, x, true)) b.offer(e + 2, span_class::fraction_ordinal);
   if (is_word_char(s.at(e))) return;
   const std::size_t before = label_before(s, p);
-  if (word_ends_at(s, before, pressure_words)) return b.offer(e, span_class::pressure);
+  // The words looked for end in 壓, P or e (pressure), 止 期 限 至 (dates), 於 的 占 佔 約 之
+  // (shares): one look at the character before most numbers has none of them.
+  const char32_t last = s.before(before);
+  if ((last == U'壓' || last == 'P' || last == 'e') && word_ends_at(s, before, pressure_words))
+    return b.offer(e, span_class::pressure);
   const bool calendar = a.digits <= 2 && d.digits <= 2 && a.value <= 12 && d.value <= 31;
   const bool date = calendar && (weekday_before_bracket(s, p) || date_word_after(s, e) ||
-                                 word_ends_at(s, before, date_words_before));
+                                 (contains(U"止期限至", last) && word_ends_at(s, before, date_words_before)));
   if (date) return b.offer(e, span_class::month_day);
   std::size_t q = p;
   while (q > 0 && s.at(s.prev(q)) == ' ') q = s.prev(q);
-  if (word_ends_at(s, q, share_words)) return b.offer(e, span_class::fraction_share);
+  if (contains(U"於的占佔約之", s.before(q)) && word_ends_at(s, q, share_words))
+    return b.offer(e, span_class::fraction_share);
   // Numbers longer than a date's, which match_slash_pair leaves: 12639/12640.
   if (a.digits > 4 || d.digits > 4) b.offer(e, span_class::fraction);
 }

@@ -12,15 +12,70 @@ namespace {
 
 bool symbol_char(char32_t c) { return c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E; }
 
+bool ascii_alpha(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+// Whether something only this matcher reads (a sign of relation other than =, ±, a letter alone,
+// π, ∞, a caret) stands in the stretch of expression characters from p. A look over bytes
+// first, so that chains of numbers and dashes (1-1-1-...) are not walked at each of their numbers;
+// the line's memo keeps the stretch looked over, so each byte of it is looked at about once.
+bool special_at(std::string_view t, std::size_t q, std::size_t& len) {
+  const unsigned char b = static_cast<unsigned char>(t[q]);
+  len = 1;
+  if (b < 0x80) {
+    if (b == '<' || b == '>' || b == '^') return true;
+    if (ascii_alpha(b))
+      return !(q > 0 && ascii_alpha(static_cast<unsigned char>(t[q - 1]))) &&
+             !(q + 1 < t.size() && ascii_alpha(static_cast<unsigned char>(t[q + 1])));
+    return false;
+  }
+  len = utf8_lead_length(b);
+  const std::string_view c = t.substr(q, 3);
+  return t.substr(q, 2) == "±" || t.substr(q, 2) == "π" || c == "≤" || c == "≥" || c == "≠" || c == "≈" ||
+         c == "≦" || c == "≧" || c == "∓" || c == "∞";
+}
+// A character an expression may hold.
+bool expression_char(std::string_view t, std::size_t q) {
+  const unsigned char b = static_cast<unsigned char>(t[q]);
+  if (b < 0x80)
+    return (b >= '0' && b <= '9') || ascii_alpha(b) || b == ' ' || b == '.' || b == ',' || b == '+' ||
+           b == '-' || b == '*' || b == '/' || b == '=' || b == '{' || b == '}' || b == '<' || b == '>' ||
+           b == '^';
+  // × ÷ ± π, and the three-byte forms (− – ≤ ∞, full-width digits and signs).
+  return b == 0xC3 || b == 0xC2 || b == 0xCF || b == 0xE2 || b == 0xEF;
+}
+bool special_ahead(const line& s, std::size_t p) {
+  line::lookahead& m = s.memo();
+  if (m.from != std::string_view::npos && p >= m.from && p <= m.to && m.found >= p) return m.found < m.to;
+  const std::string_view t = s.text();
+  std::size_t q = p, len = 1;
+  while (q < t.size() && expression_char(t, q) && !special_at(t, q, len)) {
+    if (ascii_alpha(static_cast<unsigned char>(t[q]))) break;  // a word of letters ends the stretch
+    q += len;
+  }
+  const bool found = q < t.size() && expression_char(t, q) && special_at(t, q, len);
+  std::size_t to = q;
+  if (found)
+    while (to < t.size() && expression_char(t, to) &&
+           !(ascii_alpha(static_cast<unsigned char>(t[to])) && !special_at(t, to, len)))
+      to += utf8_lead_length(static_cast<unsigned char>(t[to]));
+  m = {p, to, found ? q : to};
+  return found;
+}
 }  // namespace
 
 void match_math(const line& s, std::size_t p, best& b) {
   const char32_t c = s.at(p);
   if (is_ascii_letter(c)) {
     if (is_ascii_letter(s.at(p + 1))) return;
+    // A variable is followed by an operator, a sign of relation or a caret (y=x, x ≤ 3, x^2).
+    const std::size_t q = s.skip_spaces(p + 1);
+    const unsigned char o = q < s.size() ? static_cast<unsigned char>(s.byte(q)) : 0;
+    if (!(o == '=' || o == '+' || o == '-' || o == '<' || o == '>' || o == '^' || o == '*' || o == '/' ||
+          o >= 0x80))
+      return;
   } else if (is_dash(c) || is_plus(c)) {
     if (!sign_before_number(s, p)) return;
-  } else if (!is_digit(c) && !symbol_char(c)) {
+  } else if (!symbol_char(c) && !(is_digit(c) && special_ahead(s, p))) {
     return;
   }
   const math_features f = walk_expression(s.text(), p, [](const math_token&, math_role) {});

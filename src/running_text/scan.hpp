@@ -222,6 +222,14 @@ class line {
     return next(p);
   }
 
+  // A memo for a look ahead that several positions of one stretch would repeat: [from, to) was
+  // looked over, and `found` is the first position of interest at or after `from` there (`to`
+  // when there was none). A matcher keeps its own meaning of it; only match_math uses it.
+  struct lookahead {
+    std::size_t from = std::string_view::npos, to = 0, found = 0;
+  };
+  lookahead& memo() const { return memo_; }
+
   // The end of a range mark (a dash, a tilde, and with `words` 到 or 至, with spaces around it)
   // at p, or 0.
   std::size_t range_mark(std::size_t p, bool words) const {
@@ -237,6 +245,7 @@ class line {
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
+  mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
 };
 
