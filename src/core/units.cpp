@@ -80,13 +80,14 @@ static_assert([] {
 
 }  // namespace
 
-unit_found unit_at(std::string_view text, std::size_t p, bool after_slash) {
+unit_found unit_at(std::string_view text, std::size_t p, bool after_slash, bool signed_number) {
   unit_found best;
   if (p >= text.size()) return best;
   const unsigned char lead = static_cast<unsigned char>(text[p]);
   for (std::size_t k = 0; k < units_by_first_byte.count[lead]; ++k) {
     const unit_row& u = unit_rows[units_by_first_byte.rows[lead][k]];
-    if ((u.flags & unit_after_slash) && !after_slash) continue;
+    if (((u.flags & unit_after_slash) && !after_slash) || ((u.flags & unit_signed) && !signed_number))
+      continue;
     if (u.symbol.size() <= best.end - p && best.row != nullptr) continue;
     if (!written_at(text, p, u.symbol, (u.flags & unit_any_case) != 0)) continue;
     const std::size_t e = p + u.symbol.size();
@@ -358,9 +359,9 @@ namespace {
 
 // A unit after an amount ending at `at`: right after it or after one space (not for the units
 // written only attached). Its end, or 0.
-std::size_t unit_after(std::string_view text, std::size_t at, unit_found& u) {
+std::size_t unit_after(std::string_view text, std::size_t at, unit_found& u, bool signed_number = false) {
   const std::size_t x = at < text.size() && text[at] == ' ' ? at + 1 : at;
-  const unit_found f = unit_at(text, x);
+  const unit_found f = unit_at(text, x, false, signed_number);
   if (!f || ((f.row->flags & unit_attached) && x != at)) return 0;
   u = f;
   return f.end;
@@ -409,7 +410,7 @@ bool parse_measure_span(std::string_view span, measure_span& m) {
     }
   }
   unit_found u1;
-  const std::size_t e1 = unit_after(span, q, u1);
+  const std::size_t e1 = unit_after(span, q, u1, m.sign != 0);
   std::size_t end = 0;
   // A range: 5-10 kg, 5kg-10kg, 5~10km.
   if (const std::size_t r = quantity_range_end(span, e1 ? e1 : q); r && !m.first.fraction()) {

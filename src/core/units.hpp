@@ -17,11 +17,12 @@ namespace tnrules {
 // --- Units of measure
 
 enum unit_flag : std::uint8_t {
-  unit_any_case = 1,     // the ASCII letters in any case (KG, Km)
-  unit_attached = 2,     // only right after its number, never after a space ("5in", not "2 in 3")
-  unit_mandarin = 4,     // read in Mandarin only (12F, a floor)
-  unit_temperature = 8,  // a minus sign reads 零下; a plus sign is not read
-  unit_after_slash = 16  // only after a slash, as the second unit of a rate (m/s)
+  unit_any_case = 1,      // the ASCII letters in any case (KG, Km)
+  unit_attached = 2,      // only right after its number, never after a space ("5in", not "2 in 3")
+  unit_mandarin = 4,      // read in Mandarin only (12F, a floor)
+  unit_temperature = 8,   // a minus sign reads 零下; a plus sign is not read
+  unit_after_slash = 16,  // only after a slash, as the second unit of a rate (m/s)
+  unit_signed = 32        // only after a signed number (-5°): a plain 25° is an angle's
 };
 
 struct unit_row {
@@ -63,6 +64,7 @@ inline constexpr auto unit_rows = std::to_array<unit_row>({
     {"°F",   unit_temperature, "degree fahrenheit", "degrees fahrenheit", "華氏", "度"},
     {"ºF",   unit_temperature, "degree fahrenheit", "degrees fahrenheit", "華氏", "度"},
     {"℉",    unit_temperature, "degree fahrenheit", "degrees fahrenheit", "華氏", "度"},
+    {"°",    unit_temperature | unit_signed, "degree", "degrees", "", "度"},
     // speed
     {"km/h", unit_any_case, "kilometer per hour", "kilometers per hour", "時速", "公里"},
     {"kph",  unit_any_case, "kilometer per hour", "kilometers per hour", "時速", "公里"},
@@ -130,8 +132,10 @@ struct unit_found {
 
 // The unit whose symbol is written at byte `p` of the text, the longest when several are, and
 // where the symbol ends: no ASCII letter or digit, and no full-width one, may follow it (5kmh is
-// no unit). Rows of unit_after_slash are found only when `after_slash`.
-unit_found unit_at(std::string_view text, std::size_t p, bool after_slash = false);
+// no unit). Rows of unit_after_slash are found only when `after_slash`, rows of unit_signed only
+// when `signed_number`.
+unit_found unit_at(std::string_view text, std::size_t p, bool after_slash = false,
+                   bool signed_number = false);
 
 // --- Words after the slash of a rate or a price per unit: units of measure and of time
 

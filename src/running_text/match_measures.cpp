@@ -28,9 +28,9 @@ bool unit_named_before(const line& s, std::size_t p, const unit_row& u) {
 
 // A unit right after `e` or after one space there (the units written only attached, right
 // after): its end, or 0.
-std::size_t unit_end_after(const line& s, std::size_t e, unit_found& u) {
+std::size_t unit_end_after(const line& s, std::size_t e, unit_found& u, bool signed_number = false) {
   const std::size_t x = s.at(e) == ' ' ? e + 1 : e;
-  const unit_found f = unit_at(s.text(), x);
+  const unit_found f = unit_at(s.text(), x, false, signed_number);
   if (!f || ((f.row->flags & unit_attached) && x != e)) return 0;
   u = f;
   return f.end;
@@ -81,7 +81,7 @@ void match_measure(const line& s, std::size_t p, best& b) {
     return;
   }
   unit_found u;
-  std::size_t end = unit_end_after(s, e, u);
+  std::size_t end = unit_end_after(s, e, u, sign);
   // A range: 5-10 kg, 5kg-10kg, 5~10km. With its unit a dash is a range whichever end is larger.
   if (!fraction) {
     const std::size_t from = end ? end : e;

@@ -46,12 +46,16 @@ TEST(Units, TheLongestSymbolThatEndsAWord) {
        })
     EXPECT_EQ(symbol_at(r.text, r.at), r.found) << r.text;
   EXPECT_EQ(symbol_at("m/s", 2, true), "s=s");
+  EXPECT_EQ(symbol_at("25°", 2), "");  // ° alone only after a sign: 25° is an angle's
+  const unit_found degree = unit_at("-5°", 2, false, true);
+  ASSERT_TRUE(degree);
+  EXPECT_EQ(degree.row->zh_after, "度");
 }
 
 TEST(Units, EveryRowIsFoundByItsOwnSymbol) {
   for (const unit_row& u : unit_rows) {
     const std::string text = "5" + std::string(u.symbol);
-    const unit_found f = unit_at(text, 1, true);
+    const unit_found f = unit_at(text, 1, true, true);
     ASSERT_TRUE(f) << u.symbol;
     EXPECT_EQ(f.end, text.size()) << u.symbol;
     EXPECT_FALSE(u.zh_before.empty() && u.zh_after.empty()) << u.symbol;

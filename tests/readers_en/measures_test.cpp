@@ -33,6 +33,7 @@ TEST(TN_EN_MEASURE, TemperaturesSpeedsAreasVolumes) {
       {"TN_EN_MEASURE", 1, "1°C", "one degree celsius "},
       {"TN_EN_MEASURE", 1, "25°C", "twenty-five degrees celsius "},
       {"TN_EN_MEASURE", 1, "-5°C", "minus five degrees celsius "},
+      {"TN_EN_MEASURE", 1, "-1°", "minus one degree "},
       {"TN_EN_MEASURE", 1, "98.6°F", "ninety-eight point six degrees fahrenheit "},
       {"TN_EN_MEASURE", 1, "30℃", "thirty degrees celsius "},
       {"TN_EN_MEASURE", 1, "60 km/h", "sixty kilometers per hour "},

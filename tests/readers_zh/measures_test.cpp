@@ -42,6 +42,8 @@ TEST(TN_ZH_MEASURE, TemperaturesAndSpeeds) {
       {"TN_ZH_MEASURE", 1, "25°C", "攝氏二十五度"},
       {"TN_ZH_MEASURE", 1, "-5°C", "攝氏零下五度"},
       {"TN_ZH_MEASURE", 1, "+5°C", "攝氏五度"},
+      {"TN_ZH_MEASURE", 1, "-5°", "零下五度"},
+      {"TN_ZH_MEASURE", 1, "25°", "二十五°"},  // ° alone is a unit only after a sign
       {"TN_ZH_MEASURE", 1, "98°F", "華氏九十八度"},
       {"TN_ZH_MEASURE", 1, "60km/h", "時速六十公里"},
       {"TN_ZH_MEASURE", 1, "60-80km/h", "時速六十到八十公里"},

@@ -100,6 +100,9 @@ TEST(RunningTextMeasures, MandarinLines) {
        {{"128GB", "measure", "TN_ZH_MEASURE", 1}, {"5000mAh", "measure", "TN_ZH_MEASURE", 1},
         {"65W", "measure", "TN_ZH_MEASURE", 1}}},
       {"約2-3kg", "約兩到三公斤", {{"2-3kg", "measure", "TN_ZH_MEASURE", 1}}},
+      // ° alone: a temperature below zero after a sign, an angle's otherwise.
+      {"氣溫-5°，北緯25°", "氣溫零下五度，北緯二十五度",
+       {{"-5°", "measure", "TN_ZH_MEASURE", 1}, {"25°", "angle", "MASAFW", 1}}},
       // The words its unit reads before the number, or a speed, already written.
       {"限速60km/h", "限速六十公里", {{"60km/h", "measure", "TN_ZH_MEASURE", 2}}},
       {"時速 60km/h", "時速 六十公里", {{"60km/h", "measure", "TN_ZH_MEASURE", 2}}},
