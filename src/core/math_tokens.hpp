@@ -82,10 +82,10 @@ struct math_features {
   int binaries = 0;
   int minuses = 0;  // of the binaries, dashes
   bool number = false, letter = false, constant = false, power = false;
-  bool relation = false;    // = ≠ ≈ < > ≤ ≥
-  bool comparison = false;  // ≠ ≈ < > ≤ ≥
-  bool plus_minus = false;  // ± ∓ anywhere
-  bool signed_start = false;
+  bool relation = false;      // = ≠ ≈ < > ≤ ≥
+  bool comparison = false;    // ≠ ≈ < > ≤ ≥
+  bool plus_minus = false;    // ± ∓ anywhere
+  bool signed_start = false;  // a sign, or a sign of relation, before the first term
 };
 
 namespace math_detail {
@@ -140,6 +140,13 @@ template <class Visit>
 math_features walk_expression(std::string_view text, std::size_t p, Visit&& visit) {
   using namespace math_detail;
   math_features f;
+  // A sign of relation may stand before the first term: ≥100 (at least a hundred).
+  if (const math_token r = math_token_at(text, p);
+      r.kind == math_kind::op && is_relation(r.op) && r.op != math_op::equals && term_at(text, r.end)) {
+    f.relation = f.comparison = f.signed_start = true;
+    visit(r, math_role::unary);
+    p = r.end;
+  }
   if (!term_at(text, p)) return f;
   std::size_t q = p;
   for (;;) {

@@ -117,9 +117,13 @@ void TN_EN_MATH(std::string_view in, Out out, int /*variant*/) {
         word(out, text(i) == "π" ? "pi" : "infinity");
         break;
       case math_role::unary:
-      case math_role::binary:
-        word(out, op_words(k.t.op, k.role == math_role::unary));
+      case math_role::binary: {
+        std::string_view w = op_words(k.t.op, k.role == math_role::unary);
+        // A sign of relation before the first term says no "is": ≥100 greater than or equal to one hundred.
+        if (k.role == math_role::unary && w.substr(0, 3) == "is ") w.remove_prefix(3);
+        word(out, w);
         break;
+      }
       case math_role::power:
         power_words(text(i), out);
         break;

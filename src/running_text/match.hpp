@@ -70,7 +70,9 @@ inline unsigned start_of(char32_t c) {
   if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
   if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
-  if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E) return static_cast<unsigned>(span_start::symbol);
+  if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E || (c >= 0x2264 && c <= 0x2267) || c == 0x2260 ||
+      c == 0x2248)
+    return static_cast<unsigned>(span_start::symbol);
   return 0;
 }
 

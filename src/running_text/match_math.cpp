@@ -10,7 +10,10 @@ namespace tnrules::running_text {
 
 namespace {
 
-bool symbol_char(char32_t c) { return c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E; }
+bool symbol_char(char32_t c) {
+  return c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E || c == 0x2264 || c == 0x2265 || c == 0x2260 ||
+         c == 0x2248 || c == 0x2266 || c == 0x2267;
+}
 
 bool ascii_alpha(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
@@ -80,9 +83,9 @@ void match_math(const line& s, std::size_t p, best& b) {
   }
   const math_features f = walk_expression(s.text(), p, [](const math_token&, math_role) {});
   if (f.end == 0 || !f.number || is_word_char(s.at(f.end)) || s.decimal_at(f.end)) return;
-  // ±2: a sign alone before a number.
+  // ±2, ≥100: a sign or a sign of relation alone before a number.
   if (f.binaries == 0) {
-    if (f.plus_minus && f.signed_start && !is_digit(c)) b.offer(f.end, span_class::math);
+    if ((f.plus_minus || f.comparison) && f.signed_start && !is_digit(c)) b.offer(f.end, span_class::math);
     return;
   }
   // A sign first makes an expression only with an operator other than a dash: +886-2-234 is a

@@ -33,6 +33,7 @@ TEST(TN_EN_MATH, SignsVariablesPowers) {
       {"TN_EN_MATH", 1, "-1+2", "minus one plus two "},
       {"TN_EN_MATH", 1, "+1", "plus one "},
       {"TN_EN_MATH", 1, "±2", "plus or minus two "},
+      {"TN_EN_MATH", 1, "≥100", "greater than or equal to one hundred "},
       {"TN_EN_MATH", 1, "3x+5=11", "three x plus five equals eleven "},
       {"TN_EN_MATH", 1, "y=x +1", "y equals x plus one "},
       {"TN_EN_MATH", 1, "2π", "two pi "},

@@ -24,6 +24,7 @@ TEST(TN_ZH_MATH, SignsOfRelation) {
 TEST(TN_ZH_MATH, SignsVariablesPowers) {
   expect_cases({
       {"TN_ZH_MATH", 1, "±2", "正負二"},
+      {"TN_ZH_MATH", 1, "≥100", "大於等於一百"},  // a sign of relation before the first term
       {"TN_ZH_MATH", 1, "-1+2", "負一加二"},
       {"TN_ZH_MATH", 1, "+1", "加一"},  // a +1 alone, as in a chat
       {"TN_ZH_MATH", 1, "3×+2", "三乘正二"},

@@ -184,6 +184,7 @@ TEST(RunningTextMath, MandarinLines) {
       {"已知2 ≤ 4且2>=1", "已知二小於等於四且二大於等於一",
        {{"2 ≤ 4", "arithmetic", "TN_ZH_MATH", 1}, {"2>=1", "arithmetic", "TN_ZH_MATH", 1}}},
       {"±2的平方都是4", "正負二的平方都是四", {{"±2", "arithmetic", "TN_ZH_MATH", 1}, {"4", "number", "N2SWND", 1}}},
+      {"票數≥100萬", "票數大於等於一百萬", {{"≥100", "arithmetic", "TN_ZH_MATH", 1}}},
       {"解3x+5=11", "解三x加五等於十一", {{"3x+5=11", "arithmetic", "TN_ZH_MATH", 1}}},
       {"算-1+2", "算負一加二", {{"-1+2", "arithmetic", "TN_ZH_MATH", 1}}},
       // The arithmetic rule reads what it always has.
