@@ -92,7 +92,7 @@ void match_measure(const line& s, std::size_t p, best& b) {
       const number n2 = s.read_number(r);
       unit_found u2;
       const std::size_t e2 = n2 ? unit_end_after(s, n2.end, u2) : 0;
-      if (e2 && (!end || u2.row == u.row) && !(u2.row->flags & unit_mandarin)) {
+      if (e2 && (!end || u2.row == u.row)) {
         u = u2;
         end = e2;
       }

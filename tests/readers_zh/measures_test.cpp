@@ -64,6 +64,7 @@ TEST(TN_ZH_MEASURE, FloorsRangesScalesFractions) {
       {"TN_ZH_MEASURE", 1, "2F", "二樓"},
       {"TN_ZH_MEASURE", 1, "B1", "地下一樓"},
       {"TN_ZH_MEASURE", 1, "B2F", "地下二樓"},
+      {"TN_ZH_MEASURE", 1, "3F-5F", "三到五樓"},
       {"TN_ZH_MEASURE", 1, "2-3kg", "兩到三公斤"},
       {"TN_ZH_MEASURE", 1, "5~10km", "五到十公里"},
       {"TN_ZH_MEASURE", 1, "3萬km", "三萬公里"},
