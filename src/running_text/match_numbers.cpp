@@ -41,8 +41,9 @@ void match_number(const line& s, std::size_t p, best& b) {
     return b.offer(e, span_class::digits);
   if (n.plain() && n.digits >= 9) return b.offer(e, span_class::long_number);
   // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二).
+  // Nor before 分之: a denominator is 二 (五又2分之1 五又二分之一).
   if (n.lone_two() && s.before(p) != U'第' && e < s.size() && measure_chars.has(s.at(e)) &&
-      s.at(s.next(e)) != U'級') {
+      s.at(s.next(e)) != U'級' && !s.word_at(e, U"分之")) {
     const std::size_t word = s.unit_word_end(e);
     e = word ? word : s.next(e);
   }

@@ -296,7 +296,7 @@ TEST(FinderLimits, EachPatternAtBothSidesOfItsBounds) {
       {"$30/m2", {{"$30/m2", "unit_price"}}},
       {"$10-$20", {{"$10-$20", "money"}}},
       {"3M", {{"3M", "brand_token"}}},
-      {"3m", {{"3", "number/en"}}},
+      {"3m", {{"3m", "measure"}}},  // a unit after a number is part of its span
       {"R&B", {{"R&B", "brand_token"}}},
       {"r&b", {{"r&b", "brand_token"}}},
       {"COVID-19", {{"COVID-19", "code_table"}}},
@@ -736,6 +736,8 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"char_ref", en, "&#20013;文", "HICTU8", 1},
       {"brand_token", zh, "3M公司、R&B歌手", "TPEFRU", 1},
       {"brand_token", en, "3M公司、R&B歌手", "TPEFRU", 2},
+      {"letters_and", zh, "The Q&A starts now.", "SKIP", 0},
+      {"letters_and", en, "The Q&A starts now.", "TN_EN_LETTERS", 1},
       {"code_table", zh, "COVID-19疫情", "N2SSTF_LD", 1},
       {"code_table", en, "COVID-19疫情", "N2SSTF_LD", 2},
       {"product_name", zh, "A1PLUS手機", "EANAPN", 1},
@@ -745,9 +747,19 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"plus_sharp", zh, "學習C++", "ECCWPS", 1},
       {"plus_sharp", en, "學習C++", "ECCWPS", 1},
       {"unit_price", zh, "租金$1,200/月", "MYSHUT", 1},
-      {"unit_price", en, "租金$1,200/月", "MMTDSF", 2},
-      {"money", zh, "特價NT$1,200-1,500", "MMTDSF", 1},
-      {"money", en, "特價NT$1,200-1,500", "MMTDSF", 2},
+      {"unit_price", en, "租金$1,200/月", "TN_EN_MONEY", 1},
+      {"money", zh, "特價NT$1,200-1,500，咖啡$30，NT$3.5萬", "TN_ZH_MONEY", 1},
+      {"money", en, "特價NT$1,200-1,500，咖啡$30，NT$3.5萬", "TN_EN_MONEY", 1},
+      {"money_rmb", zh, "¥500（人民幣）", "TN_ZH_MONEY", 2},
+      {"money_rmb", en, "¥500（人民幣）", "TN_EN_MONEY", 2},
+      {"measure", zh, "全長5.2km，氣溫-5°C", "TN_ZH_MEASURE", 1},
+      {"measure", en, "全長5.2km，氣溫-5°C", "TN_EN_MEASURE", 1},
+      {"measure_named", zh, "車速60km/h", "TN_ZH_MEASURE", 2},
+      {"measure_named", en, "車速60km/h", "TN_EN_MEASURE", 1},
+      {"floor", zh, "會議在12F，車停B2", "TN_ZH_MEASURE", 1},
+      {"floor", en, "會議在12F，車停B2", "SKIP", 0},
+      {"fraction_of", zh, "Add 3/4 cup of milk.", "SKIP", 0},
+      {"fraction_of", en, "Add 3/4 cup of milk.", "TN_EN_MEASURE", 1},
       {"version_letter", zh, "升級至v2.3.1", "VMPNDN", 1},
       {"version_letter", en, "升級至v2.3.1", "EDNMNT", 2},
       {"dotted_id", zh, "變異株B.1.1.7", "EDNMNT", 1},
@@ -800,6 +812,12 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"percent", en, "漲幅3-5%", "UAPPUN", 2},
       {"per_mille", zh, "酒測值0.25‰", "UAPPMU", 1},
       {"per_mille", en, "酒測值0.25‰", "UAPPMU", 2},
+      {"round_the_clock", zh, "We are open 24/7.", "SKIP", 0},
+      {"round_the_clock", en, "We are open 24/7.", "TN_EN_FRACTION", 3},
+      {"fraction_share", zh, "相當於頭髮的1/16", "FRACSFW", 1},
+      {"fraction_share", en, "相當於頭髮的1/16", "TN_EN_FRACTION", 1},
+      {"pressure", zh, "血壓130/85", "TN_ZH_PAIR", 1},
+      {"pressure", en, "血壓130/85", "TN_EN_FRACTION", 2},
       {"month_day_year", zh, "美式日期12/25/2020", "FFDFCD", 1},
       {"month_day_year", en, "美式日期12/25/2020", "FFDFCD", 1},
       {"day_month_year", zh, "歐式日期25/12/2020", "DMYTSF", 1},
@@ -810,14 +828,24 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"month_day_range", en, "特價12/25-12/31", "MDTOMD", 1},
       {"month_day", zh, "報名至3/15止", "MDWNDI", 1},
       {"month_day", en, "報名至3/15止", "MDWNDI", 1},
-      {"fraction", zh, "約1/3的人", "FRACSFW", 1},
-      {"fraction", en, "約1/3的人", "CMFSFW", 2},
+      {"fraction", zh, "剩下1/3給你", "FRACSFW", 1},
+      {"fraction", en, "剩下1/3給你", "TN_EN_FRACTION", 1},
+      {"fraction_mixed", zh, "It took 2 1/2 days.", "SKIP", 0},
+      {"fraction_mixed", en, "It took 2 1/2 days.", "TN_EN_FRACTION", 1},
+      {"fraction_ordinal", zh, "Cut 1/4th of it.", "SKIP", 0},
+      {"fraction_ordinal", en, "Cut 1/4th of it.", "TN_EN_FRACTION", 1},
+      {"fraction_signed", zh, "斜率為-1/3", "TN_ZH_MATH", 1},
+      {"fraction_signed", en, "斜率為-1/3", "TN_EN_FRACTION", 1},
       {"arithmetic", zh, "3+4=7", "CMFSFW", 1},
-      {"arithmetic", en, "3+4=7", "CMFSFW", 2},
+      {"arithmetic", en, "3+4=7", "TN_EN_MATH", 1},
+      {"math", zh, "若2 ≤ x，則±2都行", "TN_ZH_MATH", 1},
+      {"math", en, "若2 ≤ x，則±2都行", "TN_EN_MATH", 1},
+      {"difference", zh, "20 - 8 is 12.", "SKIP", 0},
+      {"difference", en, "20 - 8 is 12.", "TN_EN_MATH", 1},
       {"power", zh, "3^2等於9", "HSAESF", 1},
-      {"power", en, "3^2等於9", "HSAESF", 1},
+      {"power", en, "3^2等於9", "TN_EN_MATH", 1},
       {"power_tex", zh, "10^{-3}公尺", "LATEXT", 1},
-      {"power_tex", en, "10^{-3}公尺", "LATEXT", 1},
+      {"power_tex", en, "10^{-3}公尺", "TN_EN_MATH", 1},
       {"ip_address", zh, "IP為192.168.1.1", "EDNMNT", 1},
       {"ip_address", en, "IP為192.168.1.1", "EDNMNT", 2},
       {"version", zh, "iOS 17.2.1更新", "VMPNDN", 1},
@@ -846,6 +874,8 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"negative", en, "氣溫-5度", "CMFSFW", 2},
       {"negative_two", zh, "最低-2", "CFTSFW", 1},
       {"negative_two", en, "最低-2", "CMFSFW", 2},
+      {"plus_number", zh, "我也+1", "TN_ZH_MATH", 1},
+      {"plus_number", en, "我也+1", "TN_EN_MATH", 1},
       {"code_short", zh, "A4紙", "N2SSTF_LD", 1},
       {"code_short", en, "A4紙", "N2SWND", 2},
       {"code", zh, "i7-12700H處理器", "N2SSTF_LD", 1},
@@ -856,14 +886,17 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
     std::vector<rt::found_span> spans;
     rt::find_spans(r.line, r.english ? tnrules::language::english : tnrules::language::mandarin, spans);
     bool seen = false;
+    // A class not read in a language is never found there: another match stands in its place.
+    const bool skipped = std::string_view(r.code) == "SKIP";
     for (const rt::found_span& f : spans) {
       if (rt::info(f.what).name != r.what) continue;
       seen = true;
+      if (skipped) break;
       EXPECT_STREQ(rt::code_of(rt::choice_of(f).rule), r.code) << r.what << (r.english ? " in English" : "");
       EXPECT_EQ(rt::choice_of(f).variant, r.variant) << r.what << (r.english ? " in English" : "");
       break;
     }
-    EXPECT_TRUE(seen) << r.what << ": " << r.line;
+    EXPECT_EQ(seen, !skipped) << r.what << ": " << r.line;
   }
   EXPECT_EQ(std::size(rows), 2 * rt::class_count) << "a class without its two rows";
 }

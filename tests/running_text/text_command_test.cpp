@@ -50,7 +50,7 @@ TEST(TextCommand, ExplainListsEverySpan) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "一千兩百新台幣起，三到五樓\n"
-            "\t@0\tNT$1,200\tmoney\tMMTDSF 1\t一千兩百新台幣\n"
+            "\t@0\tNT$1,200\tmoney\tTN_ZH_MONEY 1\t一千兩百新台幣\n"
             "\t@14\t3-5樓\trange\tTADSRB 1\t三到五樓\n");
 }
 
