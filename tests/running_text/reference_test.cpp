@@ -70,9 +70,9 @@ void expect_reference(const std::string& line) {
              fast[i].what == plain[i].what && fast[i].english == plain[i].english;
     ASSERT_TRUE(same) << line << "\n finder:" << describe(fast) << "\n reference:" << describe(plain);
     // A span read in Mandarin starts where its class says it can (an English reading may leave
-    // a sign or a bracket out).
+    // a sign or a bracket out; an entry of the lexicon starts anywhere).
     for (const rt::found_span& f : fast) {
-      if (f.english) continue;
+      if (f.english || rt::has(rt::info(f.what).starts, rt::span_start::anything)) continue;
       std::size_t len;
       const unsigned start = rt::start_of(tnrules::utf8_decode(line, f.begin, len));
       EXPECT_NE(start & static_cast<unsigned>(rt::info(f.what).starts), 0u)
