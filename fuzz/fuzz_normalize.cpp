@@ -10,6 +10,7 @@
 
 #include "core/random.hpp"
 #include "core/utf8.hpp"
+#include "running_text/running_text.hpp"
 #include "tnrules/normalize.h"
 #include "tnrules/tnrules.hpp"
 
@@ -87,6 +88,19 @@ void check_cpp(const std::string& text, tnrules::language lang) {
   if (rebuilt != line) fail("text outside the spans was not copied as written", text);
 }
 
+// The finder against its reference, the walk that tries every matcher everywhere with no gates.
+void check_reference(const std::string& text, tnrules::language lang) {
+  if (!strict(text) || text.find('\0') != std::string::npos) return;
+  std::vector<tnrules::running_text::found_span> fast, plain;
+  tnrules::running_text::find_spans(text, lang, fast);
+  tnrules::running_text::find_spans_reference(text, lang, plain);
+  if (fast.size() != plain.size()) fail("the finder and its reference found other spans", text);
+  for (std::size_t i = 0; i < fast.size(); ++i)
+    if (fast[i].begin != plain[i].begin || fast[i].end != plain[i].end || fast[i].what != plain[i].what ||
+        fast[i].english != plain[i].english)
+      fail("the finder and its reference found other spans", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int variant = data[0] % 3;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   check_c(text.substr(0, tnrules::c_length(text)), variant);
-  check_cpp(text, variant == 1   ? tnrules::language::mandarin
-                  : variant == 2 ? tnrules::language::english
-                                 : tnrules::language::automatic);
+  const tnrules::language lang = variant == 1   ? tnrules::language::mandarin
+                                 : variant == 2 ? tnrules::language::english
+                                                : tnrules::language::automatic;
+  check_cpp(text, lang);
+  check_reference(text, lang);
   return 0;
 }

@@ -42,8 +42,16 @@ std::string read_span(py::handle code, py::handle span, int variant) {
   return tnrules::read(c, s, variant);
 }
 
-tnrules::normalize_options language_options(const std::string& language) {
+tnrules::normalize_options text_options(const std::string& language, const std::string& wording) {
   tnrules::normalize_options o;
+  if (wording == "line")
+    o.words = tnrules::wording::line;
+  else if (wording == "fixed")
+    o.words = tnrules::wording::fixed;
+  else if (wording == "thread")
+    o.words = tnrules::wording::thread;
+  else
+    throw py::value_error("wording must be 'line', 'fixed' or 'thread', not '" + wording + "'");
   if (language == "auto")
     o.lang = tnrules::language::automatic;
   else if (language == "mandarin")
@@ -75,25 +83,26 @@ std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::
   return out;
 }
 
-std::string normalize_text(py::handle text, const std::string& language, py::handle spans) {
+std::string normalize_text(py::handle text, const std::string& language, py::handle spans,
+                           const std::string& wording) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
+  const tnrules::normalize_options o = text_options(language, wording);
   if (spans.is_none()) {
-    tnrules::normalize_options o = language_options(language);
     py::gil_scoped_release released;
     return tnrules::normalize(t, o);
   }
   std::vector<std::string> codes;
   std::vector<tnrules::tagged_span> chosen = spans_from(spans, codes);
   py::gil_scoped_release released;
-  return tnrules::normalize(t, chosen);
+  return tnrules::normalize(t, chosen, o);
 }
 
 // (offset, length, text, kind, code, variant) per span; tnrules/__init__.py makes them Spans.
-py::list tag_text(py::handle text, const std::string& language) {
+py::list tag_text(py::handle text, const std::string& language, const std::string& wording) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  tnrules::normalize_options o = language_options(language);
+  tnrules::normalize_options o = text_options(language, wording);
   std::vector<tnrules::tagged_span> spans;
   {
     py::gil_scoped_release released;
@@ -153,13 +162,16 @@ PYBIND11_MODULE(_tnrules, m) {
       "the order of their table; read() takes their codes as it takes the rules'");
   m.def("version", &tnrules::version, "version() -> the library's version, 'MAJOR.MINOR.PATCH'");
   m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
-        py::arg("spans") = py::none(),
-        "normalize(text, language='auto', spans=None) -> str\n\n"
+        py::arg("spans") = py::none(), py::arg("wording") = "line",
+        "normalize(text, language='auto', spans=None, wording='line') -> str\n\n"
         "The spoken form of a line of running text (str or bytes): every span that needs reading "
         "(numbers, dates, times, money, URLs, ...) read by the rule made for it, everything else copied "
         "unchanged. `language` is 'auto' (each span by the words around it), 'mandarin' or 'english'. "
         "With `spans` (as tag() returns them, possibly changed), those spans are read instead of the ones "
-        "the front end would find. Raises tnrules.Error for text that is not valid UTF-8 or holds a NUL, "
+        "the front end would find. `wording` is where the date words (日 or 號, 星期 or 禮拜) come from: "
+        "'line' (a generator started afresh for the line, so that it reads the same wherever it is read), "
+        "'fixed' (日 and 星期 always) or 'thread' (the calling thread's generator, as read() uses it). "
+        "Raises tnrules.Error for text that is not valid UTF-8 or holds a NUL, "
         "and for spans that are out of order, overlap, leave the text or name an unknown code.");
-  m.def("_tag", &tag_text, py::arg("text"), py::arg("language") = "auto");
+  m.def("_tag", &tag_text, py::arg("text"), py::arg("language") = "auto", py::arg("wording") = "line");
 }

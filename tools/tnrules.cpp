@@ -9,14 +9,20 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
+#include "core/random.hpp"  // the date rules' generator, which -j accounts for
 #include "tnrules/normalize.hpp"
 
 #ifdef _WIN32
@@ -39,8 +45,8 @@ namespace {
 
 const char usage_text[] =
     "usage: tnrules [-v VARIANT] [--] CODE SPAN|-\n"
-    "       tnrules --batch [--jsonl] [--quiet] [FILE]\n"
-    "       tnrules [-v 1|2] --text [FILE] | --explain [FILE]\n"
+    "       tnrules --batch [--jsonl] [--quiet] [-j N] [FILE]\n"
+    "       tnrules [-v 1|2] [--wording line|fixed|thread] [-j N] --text [FILE] | --explain [FILE]\n"
     "       tnrules --list | --help | --version\n";
 
 const char help_text[] =
@@ -68,8 +74,14 @@ const char help_text[] =
     "  tnrules --version                the version\n"
     "\n"
     "Options: -v N, --variant=N the variant of a single span (with --text, the language);\n"
-    "--jsonl JSON Lines output (implies\n"
-    "--batch); -q, --quiet no progress line; -- ends the options.\n"
+    "--wording W with --text and --explain, where the date words (日 or 號, 星期 or 禮拜)\n"
+    "come from: line (the default) a generator started afresh on every line, so that a\n"
+    "line reads the same wherever it stands; fixed 日 and 星期 always; thread one generator\n"
+    "carried from line to line, as the rules use it on their own;\n"
+    "-j N, --jobs=N with --batch, --text and --explain, read the lines on N threads (0: one\n"
+    "per core; 1, the default: as they come), the output the same, in the same order;\n"
+    "--jsonl JSON Lines output (implies --batch); -q, --quiet no progress line; -- ends the\n"
+    "options.\n"
     "\n"
     "Batch output: a reading is one line. A newline, a carriage return and a backslash in a\n"
     "reading are written as \\n, \\r and \\\\, so that every output line stands for one input\n"
@@ -88,6 +100,10 @@ struct options {
   bool variant_given = false;
   bool jsonl = false;
   bool quiet = false;
+  bool wording_given = false;
+  tnrules::wording words = tnrules::wording::line;
+  bool jobs_given = false;
+  unsigned jobs = 1;              // threads reading lines
   std::vector<std::string> args;  // the positional arguments
 };
 
@@ -210,16 +226,27 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
 }
 
 // Standard output through one buffer of the command's own, so that a batch can have a rule write
-// its reading straight into it. A write error is kept and reported at the end.
+// its reading straight into it. A write error is kept and reported at the end. A buffer made
+// with `to_memory` writes nothing and grows instead: a chunk's output under -j.
 class output_buffer {
  public:
+  output_buffer() = default;
+  explicit output_buffer(bool to_memory)
+      : data_(new char[to_memory ? 1 << 19 : 1 << 20]()),
+        capacity_(to_memory ? 1 << 19 : 1 << 20),
+        to_memory_(to_memory) {}
+
   // Room for `n` more bytes at the end; what the buffer holds goes out first if there is not.
   char* room(std::size_t n) {
     if (n > capacity_ - size_) {
-      flush();
-      if (n > capacity_) {
-        data_.reset(new char[n]());
-        capacity_ = n;
+      if (to_memory_) {
+        grow(std::max(size_ + n, 2 * capacity_));
+      } else {
+        flush();
+        if (n > capacity_) {
+          data_.reset(new char[n]());
+          capacity_ = n;
+        }
       }
     }
     return data_.get() + size_;
@@ -239,10 +266,28 @@ class output_buffer {
   }
   int error() const { return error_; }
 
+  std::string_view view() const { return {data_.get(), size_}; }
+  std::size_t size() const { return size_; }
+  std::size_t capacity() const { return capacity_; }
+  void clear() { size_ = 0; }
+  void swap(output_buffer& other) {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+
  private:
+  void grow(std::size_t capacity) {
+    std::unique_ptr<char[]> bigger(new char[capacity]());
+    if (size_ != 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = capacity;
+  }
+
   std::unique_ptr<char[]> data_{new char[1 << 20]()};  // zeroed: scanned a word at a time
   std::size_t size_ = 0, capacity_ = 1 << 20;
   int error_ = 0;
+  bool to_memory_ = false;
 };
 
 output_buffer standard_output;  // made before main(), so that using it costs no guard
@@ -430,25 +475,40 @@ void append_json_string(std::string& to, std::string_view s) {
   to += '"';
 }
 
-// Reads FILE (or standard input) line by line and hands each line, without its newline, to
-// `handle(line, line_no, progress)`, which writes its output and returns false for a bad line.
-// What is written so far goes out before the command waits for more input, so that a host
-// feeding one line at a time through a pipe gets each result at once.
-template <typename Handle>
-int for_each_line(const options& o, Handle handle) {
-  int fd = 0;
+// ---------------------------------------------------------------------------------------------
+// Lines in, lines out: one thread (-j 1), or several.
+//
+// A line reader is an object made once per thread that reads one line (without its newline):
+// `reader(line, line_no, out, error)` writes the line's output to `out` and returns false for a
+// bad line, with the message for standard error in `error` (or none).
+
+// The input, FILE or standard input; -1 (reported) when FILE cannot be opened.
+int open_lines(const options& o) {
   const std::string* path = o.args.empty() || o.args[0] == "-" ? nullptr : &o.args[0];
-  if (path != nullptr && (fd = open_input(*path)) < 0) {
-    std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path->c_str(), std::strerror(errno));
-    return 1;
-  }
+  if (path == nullptr) return 0;
+  int fd = open_input(*path);
+  if (fd < 0) std::fprintf(stderr, "tnrules: cannot open %s: %s\n", path->c_str(), std::strerror(errno));
+  return fd;
+}
+
+// One thread: each line read as it comes. What is written so far goes out before the command
+// waits for more input, so that a host feeding one line at a time through a pipe gets each
+// result at once.
+template <typename Reader>
+int read_lines_here(int fd, const options& o, Reader reader) {
   progress_line progress(!o.quiet && stderr_is_terminal());
 
   bool failed = false;
   std::size_t line_no = 0;
+  std::string error;
   auto one = [&](std::string_view l) {
     ++line_no;
-    failed |= !handle(l, line_no, progress);
+    if (!reader(l, line_no, output(), error)) failed = true;
+    if (!error.empty()) {
+      progress.clear();
+      std::fputs(error.c_str(), stderr);
+      error.clear();
+    }
     if (line_no % 1024 == 0) progress.update(line_no);
   };
   static char chunk[1 << 16];
@@ -477,8 +537,318 @@ int for_each_line(const options& o, Handle handle) {
     std::fprintf(stderr, "tnrules: read error: %s\n", std::strerror(errno));
     failed = true;
   }
-  if (path != nullptr) close_input(fd);
-  return finish_output(failed ? 1 : 0);
+  return failed ? 1 : 0;
+}
+
+// Several threads (-j N). The input is cut into chunks of whole lines; N workers read chunks, a
+// writer writes them in input order, and no more than `chunk_limit` chunks are read in or out at a
+// time (the reader waits), so memory stays bounded whatever the input's length: a chunk holds
+// about `chunk_bytes` of input, more only to hold one longer line.
+//
+// Where the rules carry their generator from line to line (`carried`: --batch, and --text
+// --wording thread), a line's words depend on the draws of every line before it. A rule makes
+// as many draws on a span whatever it draws (tests/core/random_test.cpp), so a worker reads its
+// chunk with the fixed words first, counting each line's draws; once the chunks before it have
+// counted theirs, the generator's state at its first line is state 1 moved on by all those draws
+// (random_jump), and the worker reads the lines that drew again from there. The writer keeps its
+// own tally of the draws and reads a chunk that disagrees with it again itself, in order, so the
+// output is that of one thread in any case.
+template <typename MakeReader>
+class line_pool {
+ public:
+  static constexpr std::size_t chunk_bytes = 256 << 10;
+
+  line_pool(const options& o, MakeReader make_reader, bool carried, unsigned workers)
+      : o_(o),
+        make_reader_(make_reader),
+        carried_(carried),
+        workers_(workers),
+        chunk_limit_(2 * workers + 2) {}
+
+  int run(int fd) {
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < workers_; ++i) threads.emplace_back([this] { work(); });
+    std::thread writer([this] { write(); });
+    const bool read_failed = read_input(fd);
+    writer.join();
+    for (std::thread& t : threads) t.join();
+    if (read_failed) {
+      std::fprintf(stderr, "tnrules: read error: %s\n", std::strerror(read_errno_));
+      failed_ = true;
+    }
+    return failed_ ? 1 : 0;
+  }
+
+ private:
+  struct chunk {
+    std::uint64_t seq = 0;
+    std::size_t first_line = 0;  // the number of its first line
+    std::size_t lines = 0;
+    std::string text;  // whole lines, each with its newline but perhaps the input's last
+    output_buffer out{true};
+    std::vector<std::pair<std::size_t, std::string>> errors;  // (line in the chunk, message), in order
+    bool failed = false;
+    bool done = false;
+    // With a carried generator:
+    std::vector<std::size_t> ends;       // where each line's output ends in `out`
+    std::vector<std::uint64_t> draws;    // each line's draws
+    std::uint64_t start = 0, total = 0;  // the draws before the chunk, as the worker took them; its own
+    bool exact = true;                   // read again, every line drew as often as it did at first
+  };
+
+  // Hands each line of `c` to `f(line, index)`.
+  template <typename F>
+  static void for_each(const chunk& c, F f) {
+    std::string_view t = c.text;
+    std::size_t i = 0;
+    for (std::size_t start = 0; start < t.size(); ++i) {
+      std::size_t nl = t.find('\n', start);
+      if (nl == std::string_view::npos) nl = t.size();
+      f(t.substr(start, nl - start), i);
+      start = nl + 1;
+    }
+  }
+
+  // Reads every line of `c` into `c.out`, counting each line's draws when `counting`.
+  template <typename Reader>
+  void read_chunk(chunk& c, Reader& reader, bool counting) {
+    tnrules::thread_random& generator = tnrules::this_thread_random();
+    c.out.clear();
+    c.errors.clear();
+    c.ends.clear();
+    c.draws.clear();
+    c.failed = false;
+    std::string error;
+    for_each(c, [&](std::string_view line, std::size_t i) {
+      const std::uint64_t before = generator.draws;
+      if (!reader(line, c.first_line + i, c.out, error)) c.failed = true;
+      if (!error.empty()) c.errors.emplace_back(i, std::move(error));
+      error.clear();
+      if (counting) {
+        c.ends.push_back(c.out.size());
+        c.draws.push_back(generator.draws - before);
+      }
+    });
+  }
+
+  // The lines of `c` that drew, read again with the generator at `c.start` draws from state 1;
+  // the others keep their output.
+  template <typename Reader>
+  void read_drawing_lines(chunk& c, Reader& reader, output_buffer& again) {
+    tnrules::thread_random& generator = tnrules::this_thread_random();
+    generator.fixed = false;
+    generator.state = tnrules::random_jump(1, c.start);
+    again.clear();
+    std::vector<std::pair<std::size_t, std::string>> errors;
+    std::size_t next_error = 0;
+    std::string error;
+    for_each(c, [&](std::string_view line, std::size_t i) {
+      const std::size_t from = i == 0 ? 0 : c.ends[i - 1];
+      const bool had_error = next_error < c.errors.size() && c.errors[next_error].first == i;
+      if (c.draws[i] == 0) {
+        again.append(c.out.view().substr(from, c.ends[i] - from));
+        if (had_error) errors.push_back(std::move(c.errors[next_error]));
+      } else {
+        const std::uint64_t before = generator.draws;
+        reader(line, c.first_line + i, again, error);
+        if (!error.empty()) errors.emplace_back(i, std::move(error));
+        error.clear();
+        if (generator.draws - before != c.draws[i]) c.exact = false;
+      }
+      next_error += had_error;
+    });
+    c.out.swap(again);
+    c.errors = std::move(errors);
+  }
+
+  void work() {
+    auto reader = make_reader_();
+    output_buffer again(true);
+    for (;;) {
+      chunk* c = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        work_ready_.wait(lock, [&] { return !to_read_.empty() || input_done_; });
+        if (to_read_.empty()) return;
+        c = to_read_.front();
+        to_read_.pop_front();
+      }
+      if (carried_) tnrules::this_thread_random().fixed = true;
+      read_chunk(*c, reader, carried_);
+      if (carried_) {
+        c->total = 0;
+        for (std::uint64_t d : c->draws) c->total += d;
+        c->exact = true;
+        {
+          // The chunks before this one have counted their draws: take the sum and pass it on.
+          std::unique_lock<std::mutex> lock(mutex_);
+          start_known_.wait(lock, [&] { return start_seq_ == c->seq; });
+          c->start = start_draws_;
+          start_draws_ += c->total;
+          ++start_seq_;
+        }
+        start_known_.notify_all();
+        if (c->total != 0) read_drawing_lines(*c, reader, again);
+        tnrules::this_thread_random().fixed = false;
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        c->done = true;
+      }
+      chunk_done_.notify_all();
+    }
+  }
+
+  // Writes the chunks in order, with their errors on standard error.
+  void write() {
+    progress_line progress(!o_.quiet && stderr_is_terminal());
+    std::uint64_t draws = 0;                      // the draws of every line written so far
+    std::optional<decltype(make_reader_())> own;  // for a chunk read again here
+    for (;;) {
+      chunk* c = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        chunk_done_.wait(lock, [&] {
+          return (!in_flight_.empty() && in_flight_.front()->done) || (in_flight_.empty() && input_done_);
+        });
+        if (in_flight_.empty()) break;
+        c = in_flight_.front().get();
+      }
+      if (carried_ && (!c->exact || c->start != draws)) {
+        // The counts went wrong somewhere before: this chunk is read again here, from the true state.
+        if (!own) own.emplace(make_reader_());
+        tnrules::thread_random& generator = tnrules::this_thread_random();
+        generator.fixed = false;
+        generator.state = tnrules::random_jump(1, draws);
+        const std::uint64_t before = generator.draws;
+        read_chunk(*c, *own, false);
+        c->total = generator.draws - before;
+      }
+      draws += c->total;
+      if (c->failed) failed_ = true;
+      for (const auto& e : c->errors) {
+        progress.clear();
+        std::fputs(e.second.c_str(), stderr);
+      }
+      output().append(c->out.view());
+      output().flush();
+      progress.update(c->first_line - 1 + c->lines);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_ptr<chunk> spent = std::move(in_flight_.front());
+        in_flight_.pop_front();
+        if (spent->out.capacity() > 16 * chunk_bytes) spent->out = output_buffer(true);  // a very long line's
+        free_.push_back(std::move(spent));
+      }
+      room_.notify_all();
+    }
+    progress.clear();
+  }
+
+  static std::size_t line_count(std::string_view t) {
+    std::size_t n = static_cast<std::size_t>(std::count(t.begin(), t.end(), '\n'));
+    return n + (!t.empty() && t.back() != '\n');
+  }
+
+  // Cuts the input into chunks and hands them out; true on a read error.
+  bool read_input(int fd) {
+    std::string rest;  // the start of a line that the next chunk holds
+    std::size_t lines = 0;
+    bool failed = false;
+    for (bool more = true; more;) {
+      std::unique_ptr<chunk> c;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        room_.wait(lock, [&] { return in_flight_.size() < chunk_limit_; });
+        if (!free_.empty()) {
+          c = std::move(free_.back());
+          free_.pop_back();
+        }
+      }
+      if (!c) c = std::make_unique<chunk>();
+      c->text.swap(rest);
+      rest.clear();
+      // Reads until the chunk holds a whole line; what one read brings is handed out at once, so
+      // that a host feeding lines through a pipe gets each reading before the command waits.
+      std::size_t last_newline = std::string::npos;
+      while (last_newline == std::string::npos) {
+        const std::size_t had = c->text.size();
+        c->text.resize(had + chunk_bytes);
+        const long n = read_some(fd, c->text.data() + had, chunk_bytes);
+        c->text.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        if (n <= 0) {
+          if (n < 0) {
+            failed = true;
+            read_errno_ = errno;
+          }
+          more = false;
+          break;
+        }
+        // Only the bytes just read: `rest` holds no newline.
+        last_newline = std::string_view(c->text).substr(had).rfind('\n');
+        if (last_newline != std::string::npos) last_newline += had;
+      }
+      if (last_newline != std::string::npos) {
+        rest.assign(c->text, last_newline + 1);
+        c->text.resize(last_newline + 1);
+      }
+      if (c->text.empty()) break;
+      c->first_line = lines + 1;
+      c->lines = line_count(c->text);
+      lines += c->lines;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        c->seq = next_seq_++;
+        c->done = false;
+        to_read_.push_back(c.get());
+        in_flight_.push_back(std::move(c));
+      }
+      work_ready_.notify_one();
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      input_done_ = true;
+    }
+    work_ready_.notify_all();
+    chunk_done_.notify_all();
+    return failed;
+  }
+
+  const options& o_;
+  MakeReader make_reader_;
+  const bool carried_;
+  const unsigned workers_;
+  const std::size_t chunk_limit_;
+  int read_errno_ = 0;
+  bool failed_ = false;  // the writer's
+
+  std::mutex mutex_;
+  std::condition_variable work_ready_, chunk_done_, room_, start_known_;
+  std::deque<chunk*> to_read_;                    // chunks no worker has taken yet
+  std::deque<std::unique_ptr<chunk>> in_flight_;  // every chunk handed out and not yet written, in order
+  std::vector<std::unique_ptr<chunk>> free_;      // written chunks, kept for their buffers
+  std::uint64_t next_seq_ = 0;
+  std::uint64_t start_seq_ = 0,
+                start_draws_ = 0;  // the next chunk to count its draws, and the draws before it
+  bool input_done_ = false;
+};
+
+// Reads FILE (or standard input) line by line with a reader from `make_reader()` per thread, on
+// o.jobs threads. `carried`: the readers draw from the thread's generator, carried from line to
+// line.
+template <typename MakeReader>
+int read_lines(const options& o, MakeReader make_reader, bool carried) {
+  const int fd = open_lines(o);
+  if (fd < 0) return 1;
+  int status;
+  if (o.jobs <= 1) {
+    status = read_lines_here(fd, o, make_reader());
+  } else {
+    line_pool<MakeReader> pool(o, make_reader, carried, o.jobs);
+    status = pool.run(fd);
+  }
+  if (fd != 0) close_input(fd);
+  return finish_output(status);
 }
 
 // The length of the NUL-terminated reading at `p`, its \n, \r and \ escaped in place: there is
@@ -519,20 +889,20 @@ std::size_t finish_reading(char* p) {
   return n + extra;
 }
 
-// Ends the NUL-terminated reading at `p`, at the end of the output buffer, as one batch line: its
-// escapes made, a newline after it. The room holds twice the reading, and eight bytes after its NUL.
-void commit_batch_line(char* p) {
+// Ends the NUL-terminated reading at `p`, at the end of `out`, as one batch line: its escapes
+// made, a newline after it. The room holds twice the reading, and eight bytes after its NUL.
+void commit_batch_line(output_buffer& out, char* p) {
   const std::size_t n = finish_reading(p);
   p[n] = '\n';
-  output().commit(n + 1);
+  out.commit(n + 1);
 }
 
 // A reading from tnrules::read (it holds no NUL) as one batch line.
-void write_batch_reading(std::string_view reading) {
-  char* p = output().room(2 * reading.size() + 9);
+void write_batch_reading(output_buffer& out, std::string_view reading) {
+  char* p = out.room(2 * reading.size() + 9);
   if (!reading.empty()) std::memcpy(p, reading.data(), reading.size());
   p[reading.size()] = '\0';
-  commit_batch_line(p);
+  commit_batch_line(out, p);
 }
 
 // The common batch line, read through the C table: the code found once for a run of lines that
@@ -541,7 +911,7 @@ void write_batch_reading(std::string_view reading) {
 class batch_fast_path {
  public:
   // True when the line was read and its reading written.
-  bool read(std::string_view l) {
+  bool read(std::string_view l, output_buffer& out) {
     // The code and the variant are short: their tabs are found by hand, faster than a call.
     std::size_t t1 = 0;
     while (t1 < l.size() && l[t1] != '\t') ++t1;
@@ -561,10 +931,10 @@ class batch_fast_path {
     span_.assign(span);  // NUL-terminated for the handler
     const std::size_t capacity = tnrules_output_capacity(span.size());
     // Twice the room: escaped; and a word more, scanned past the reading's end.
-    char* reading = output().room(2 * capacity + 8);
+    char* reading = out.room(2 * capacity + 8);
     reading[0] = '\0';
     rule->handler(span_.c_str(), reading, variant);
-    commit_batch_line(reading);
+    commit_batch_line(out, reading);
     return true;
   }
 
@@ -589,70 +959,96 @@ class batch_fast_path {
   std::string span_;
 };
 
-int run_batch(const options& o) {
-  std::string reading, text;
-  line_error err;
-  batch_fast_path fast;
-  return for_each_line(o, [&](std::string_view l, std::size_t line_no, progress_line& progress) {
+// One batch line read into `out`; false, and the message for standard error in `error` (none
+// with --jsonl), for a bad line. One per thread.
+class batch_reader {
+ public:
+  explicit batch_reader(const options& o) : jsonl_(o.jsonl) {}
+
+  bool operator()(std::string_view l, std::size_t line_no, output_buffer& out, std::string& error) {
     if (!l.empty() && l.back() == '\r') l.remove_suffix(1);  // CRLF files
-    if (!o.jsonl && fast.read(l)) return true;
-    bool ok = read_batch_line(l, reading, err);
-    if (o.jsonl) {
-      text = "{\"line\":" + std::to_string(line_no);
+    if (!jsonl_ && fast_.read(l, out)) return true;
+    bool ok = read_batch_line(l, reading_, err_);
+    if (jsonl_) {
+      text_ = "{\"line\":" + std::to_string(line_no);
       if (ok) {
-        text += ",\"reading\":";
-        append_json_string(text, reading);
+        text_ += ",\"reading\":";
+        append_json_string(text_, reading_);
       } else {
-        text += ",\"error\":";
-        append_json_string(text, err.what);
-        text += ",\"offset\":" + std::to_string(err.offset);
+        text_ += ",\"error\":";
+        append_json_string(text_, err_.what);
+        text_ += ",\"offset\":" + std::to_string(err_.offset);
       }
-      text += "}\n";
-      write_out(text);
+      text_ += "}\n";
+      out.append(text_);
     } else if (ok) {
-      write_batch_reading(reading);
+      write_batch_reading(out, reading_);
     } else {
-      progress.clear();
-      std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, err.what.c_str());
-      write_out("\n");  // keep output lines aligned with input lines
+      error = "tnrules: line " + std::to_string(line_no) + ": " + err_.what + "\n";
+      out.append("\n");  // keep output lines aligned with input lines
     }
     return ok;
-  });
+  }
+
+ private:
+  bool jsonl_;
+  std::string reading_, text_;
+  line_error err_;
+  batch_fast_path fast_;
+};
+
+int run_batch(const options& o) {
+  // Every line draws from the rules' own generator, carried from line to line.
+  return read_lines(
+      o, [&] { return batch_reader(o); }, true);
 }
 
 // --text and --explain: every line in its spoken form. A line that is not UTF-8 is reported on
-// standard error and stands as an empty line; the status is then 1.
-int read_text(const options& o, bool explain) {
-  tnrules::normalize_options options;
-  options.lang = !o.variant_given ? tnrules::language::automatic
-                 : o.variant == 1 ? tnrules::language::mandarin
-                                  : tnrules::language::english;
-  std::string out;
-  std::vector<std::string> readings;
-  return for_each_line(o, [&](std::string_view line, std::size_t line_no, progress_line& progress) {
+// standard error and stands as an empty line; the status is then 1. One per thread.
+class text_reader {
+ public:
+  text_reader(const options& o, bool explain) : explain_(explain) {
+    options_.lang = !o.variant_given ? tnrules::language::automatic
+                    : o.variant == 1 ? tnrules::language::mandarin
+                                     : tnrules::language::english;
+    options_.words = o.words;
+  }
+
+  bool operator()(std::string_view line, std::size_t line_no, output_buffer& out, std::string& error) {
     try {
-      if (explain) {
-        std::vector<tnrules::tagged_span> spans = tnrules::tag(line, options);
-        out = tnrules::normalize(line, spans, &readings);
-        out.push_back('\n');
+      if (explain_) {
+        std::vector<tnrules::tagged_span> spans = tnrules::tag(line, options_);
+        text_ = tnrules::normalize(line, spans, options_, &readings_);
+        text_.push_back('\n');
         for (std::size_t k = 0; k < spans.size(); ++k) {
           const tnrules::tagged_span& t = spans[k];
-          out += "\t@" + std::to_string(t.offset) + "\t" + std::string(line.substr(t.offset, t.length)) +
-                 "\t" + t.kind + "\t" + t.code + " " + std::to_string(t.variant) + "\t" + readings[k] + "\n";
+          text_ += "\t@" + std::to_string(t.offset) + "\t" + std::string(line.substr(t.offset, t.length)) +
+                   "\t" + t.kind + "\t" + t.code + " " + std::to_string(t.variant) + "\t" + readings_[k] +
+                   "\n";
         }
       } else {
-        out = tnrules::normalize(line, options);
-        out.push_back('\n');
+        text_ = tnrules::normalize(line, options_);
+        text_.push_back('\n');
       }
     } catch (const tnrules::error& e) {
-      progress.clear();
-      std::fprintf(stderr, "tnrules: line %zu: %s\n", line_no, e.what());
-      write_out("\n");
+      error = "tnrules: line " + std::to_string(line_no) + ": " + e.what() + "\n";
+      out.append("\n");
       return false;
     }
-    write_out(out);
+    out.append(text_);
     return true;
-  });
+  }
+
+ private:
+  bool explain_;
+  tnrules::normalize_options options_;
+  std::string text_;
+  std::vector<std::string> readings_;
+};
+
+int read_text(const options& o, bool explain) {
+  return read_lines(
+      o, [&] { return text_reader(o, explain); }, o.words == tnrules::wording::thread);
 }
 
 int run_text(const options& o) { return read_text(o, false); }
@@ -713,6 +1109,45 @@ int main(int argc, char** argv) {
       o.quiet = true;
       continue;
     }
+    if (a == "--wording" || a.substr(0, 10) == "--wording=") {
+      std::string_view w;
+      if (a.size() > 9) {
+        w = a.substr(10);
+      } else if (i + 1 < argv8.size()) {
+        w = argv8[++i];
+      } else {
+        return usage_error("missing wording after --wording");
+      }
+      if (w == "line")
+        o.words = tnrules::wording::line;
+      else if (w == "fixed")
+        o.words = tnrules::wording::fixed;
+      else if (w == "thread")
+        o.words = tnrules::wording::thread;
+      else
+        return usage_error("bad wording \"" + std::string(w) + "\" (line, fixed or thread)");
+      o.wording_given = true;
+      continue;
+    }
+    if (a == "-j" || a == "--jobs" || a.substr(0, 7) == "--jobs=" ||
+        (a.size() > 2 && a.substr(0, 2) == "-j")) {
+      std::string_view n;
+      if (a.substr(0, 7) == "--jobs=")
+        n = a.substr(7);
+      else if (a.size() > 2 && a[1] == 'j')
+        n = a.substr(2);
+      else if (i + 1 < argv8.size())
+        n = argv8[++i];
+      else
+        return usage_error("missing number of threads after " + std::string(a));
+      unsigned jobs = 0;
+      auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), jobs);
+      if (n.empty() || ec != std::errc() || end != n.data() + n.size() || jobs > 1024)
+        return usage_error("bad number of threads \"" + std::string(n) + "\" (0 to 1024; 0: every core)");
+      o.jobs = jobs != 0 ? jobs : std::max(1u, std::thread::hardware_concurrency());
+      o.jobs_given = true;
+      continue;
+    }
     std::string_view value;
     if (a == "-v" || a == "--variant") {
       if (i + 1 >= argv8.size()) return usage_error("missing variant after " + std::string(a));
@@ -734,6 +1169,9 @@ int main(int argc, char** argv) {
   const bool text_mode = chosen->run == run_text || chosen->run == run_explain;
   if (o.variant_given && text_mode && o.variant != 1 && o.variant != 2)
     return usage_error("--text and --explain read with -v 1 (Mandarin) or -v 2 (English)");
+  if (o.wording_given && !text_mode) return usage_error("--wording goes with --text or --explain");
+  if (o.jobs_given && !text_mode && chosen->run != run_batch)
+    return usage_error("-j goes with --text, --explain or --batch");
   if (o.variant_given && chosen != &modes[0] && !text_mode)
     return usage_error("-v is for a single span; batch lines carry their own variant");
   if (o.args.size() < chosen->min_args)

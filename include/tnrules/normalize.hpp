@@ -52,8 +52,16 @@ class TNRULES_API lexicon {
   std::size_t own_ = 0;
 };
 
+// Where the date rules' words (日 or 號, 星期 or 禮拜) come from when a line is read.
+enum class wording {
+  line,    // each line starts the date rules' generator afresh (the default)
+  fixed,   // 日 and 星期 always
+  thread,  // the generator carried on the thread, as the rules themselves use it
+};
+
 struct normalize_options {
   language lang = language::automatic;
+  wording words = wording::line;
   // The entries read before the patterns: the built-in ones unless a caller's are given.
   tnrules::lexicon lexicon;
 };
@@ -70,6 +78,8 @@ struct tagged_span {
 // The spoken form of `text`: every span read by its rule, everything else copied byte for byte.
 // An English reading's final space is dropped where the text goes on with a space, a line break
 // or a punctuation mark, or ends; the text's own characters are never dropped.
+// With wording::line (the default) and wording::fixed a line reads the same wherever and whenever
+// it is read, and the calling thread's generator (tnrules::read's) is left as it was.
 // Throws tnrules::error when the text is not strict UTF-8 or holds a NUL byte.
 TNRULES_API std::string normalize(std::string_view text, const normalize_options& options = {});
 
@@ -81,10 +91,14 @@ TNRULES_API std::vector<tagged_span> tag(std::string_view text, const normalize_
 // host): each read by its code and variant, everything else copied as normalize copies it.
 // Spans must be in order, non-overlapping, non-empty, inside the text and on character
 // boundaries, with known codes; otherwise tnrules::error is thrown (offset: the span's). When
-// `readings` is given it receives each span's reading as the line holds it. A span coded
-// TN_ZH_LEXICON or TN_EN_LEXICON is read by the entry for its text in `options.lexicon`.
+// `readings` is given it receives each span's reading as the line holds it. The words are drawn
+// as options.words says (wording::line when no options are given); options.lang is not used. A
+// span coded TN_ZH_LEXICON or TN_EN_LEXICON is read by the entry for its text in
+// options.lexicon (the built-in lexicon when no options are given).
 TNRULES_API std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
-                                  std::vector<std::string>* readings = nullptr,
-                                  const normalize_options& options = {});
+                                  std::vector<std::string>* readings = nullptr);
+TNRULES_API std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
+                                  const normalize_options& options,
+                                  std::vector<std::string>* readings = nullptr);
 
 }  // namespace tnrules

@@ -10,6 +10,9 @@
  * Malformed UTF-8 in the input may end the process (a diagnostic on standard output, exit code
  * 1). Hosts that cannot accept that check each span with tnrules_utf8_check() first, or use the
  * C++ interface.
+ *
+ * tnrules_read() does all of that for a host: a span with a length, checked first, and an output
+ * buffer of any size, never written past; it never ends the process.
  */
 #ifndef TNRULES_RULES_H
 #define TNRULES_RULES_H
@@ -49,6 +52,17 @@ typedef struct rule_entry {
   rule_handler handler;
 } rule_entry;
 
+/* The same types under the library's prefix. */
+typedef rule_handler tnrules_rule_handler;
+typedef rule_entry tnrules_rule_entry;
+
+/* Negative returns of tnrules_read and tnrules_normalize (normalize.h). */
+#define TNRULES_ERR_UTF8 (-1)     /* the span or text is not strict UTF-8 (RFC 3629), or holds a NUL */
+#define TNRULES_ERR_CAPACITY (-2) /* no longer returned: a short buffer gives the length needed */
+#define TNRULES_ERR_ARGUMENT (-3) /* a null pointer where text is needed, or a variant out of range */
+#define TNRULES_ERR_INTERNAL (-4) /* out of memory, or a rule failed */
+#define TNRULES_ERR_CODE (-5)     /* no rule has that code */
+
 /* Number of entries in rule_table. */
 #define TNRULES_RULE_COUNT 87
 
@@ -80,6 +94,24 @@ TNRULES_API size_t tnrules_output_capacity(size_t input_len);
  * when there is none. A span that passes is one tnrules::read accepts, and no handler reaches
  * the fatal path on it. `span` may be NULL when `len` is 0. */
 TNRULES_API ptrdiff_t tnrules_utf8_check(const char *span, size_t len);
+
+/* Reads the `len` bytes at `span` with the rule named `code` and `variant`, and writes the
+ * reading and a NUL to `out`, which holds `capacity` bytes. The span needs no NUL after it; it
+ * must be strict UTF-8 without a NUL byte (what tnrules_utf8_check passes), and is checked
+ * before any rule sees it. Returns:
+ *   - the reading's length in bytes (without its NUL), less than `capacity`: it is in `out`;
+ *   - the same length, `capacity` or more, when the reading and its NUL do not fit, as snprintf
+ *     does: `out` then holds an empty string (when `capacity` is at least 1), never part of the
+ *     reading; call again with at least the return value plus one bytes. `out` may be NULL when
+ *     `capacity` is 0, to learn the length; tnrules_output_capacity(len) bytes always suffice;
+ *   - a negative TNRULES_ERR_ value, with an empty string in `out` (when `capacity` is at least
+ *     1): TNRULES_ERR_CODE for an unknown code, TNRULES_ERR_UTF8 for a bad span,
+ *     TNRULES_ERR_ARGUMENT for a NULL `code`, a NULL `span` with `len` above 0 or a NULL `out`
+ *     with `capacity` above 0, TNRULES_ERR_INTERNAL when memory ran out.
+ * Nothing is ever written past `capacity` bytes, and the process is never ended. The date rules
+ * draw their words from the calling thread's generator, as the handlers do. */
+TNRULES_API ptrdiff_t tnrules_read(const char *code, const char *span, size_t len, char *out, size_t capacity,
+                                   int variant);
 
 /* The library's version, "MAJOR.MINOR.PATCH": TNRULES_VERSION_STRING of the headers it was
  * built with. */

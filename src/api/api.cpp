@@ -1,4 +1,5 @@
-// The C++ interface: checks the code and the span, then runs the rule on a buffer of its own.
+// The C++ interface: checks the code and the span, then runs the rule on a buffer of its own; and
+// tnrules_read, the same for a C host, with a bounded output and error codes.
 #include <cstring>
 #include <functional>
 #include <string>
@@ -123,3 +124,35 @@ void read(std::string_view code, std::string_view span, int variant, std::string
 }
 
 }  // namespace tnrules
+
+extern "C" {
+
+ptrdiff_t tnrules_read(const char* code, const char* span, size_t len, char* out, size_t capacity,
+                       int variant) {
+  if (out != nullptr && capacity > 0) out[0] = '\0';
+  if (code == nullptr || (span == nullptr && len > 0) || (out == nullptr && capacity > 0))
+    return TNRULES_ERR_ARGUMENT;
+  const rule_entry* entry = tnrules_find_rule(code);
+  if (entry == nullptr) return TNRULES_ERR_CODE;
+  if (tnrules_utf8_check(span, len) >= 0) return TNRULES_ERR_UTF8;
+  try {
+    // The rule writes into room of the library's own (the stack, then the thread's arena), so a
+    // buffer of any size is safe; the reading is copied only if it fits.
+    const std::string_view s = len == 0 ? std::string_view() : std::string_view(span, len);
+    tnrules::scratch_text reading;
+    {
+      tnrules::recover_scope recover;
+      tnrules::rule_functions[entry - rule_table](s, reading, variant);
+    }
+    const std::string_view r = tnrules::until_nul(reading);
+    if (r.size() >= capacity) return static_cast<ptrdiff_t>(r.size());  // the room needed, as snprintf
+    std::memcpy(out, r.data(), r.size());
+    out[r.size()] = '\0';
+    return static_cast<ptrdiff_t>(r.size());
+  } catch (...) {
+    // Out of memory, or a rule that met the fatal path: never across the C boundary.
+    return TNRULES_ERR_INTERNAL;
+  }
+}
+
+}  // extern "C"

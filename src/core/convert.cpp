@@ -3,9 +3,12 @@
 #include "convert.hpp"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "cells.hpp"
 #include "out.hpp"
@@ -201,6 +204,23 @@ bool parse_short_decimal(std::string_view text, float& result) {
   return true;
 }
 
+// Digits with at most one point into a double, correctly rounded, as std::from_chars reads them.
+// libc++ before 20 (Emscripten's, for the WebAssembly module) has no floating-point from_chars;
+// there strtod reads them, with the same rounding and the same out-of-range cases. The module
+// never sets a locale, so its point is always '.'.
+std::errc parse_fixed(std::string_view digits, double& value) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
+  const std::string text(digits);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return std::errc::invalid_argument;
+  return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#else
+  return std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ec;
+#endif
+}
+
 }  // namespace
 
 float parse_decimal_value(std::string_view text) {
@@ -215,8 +235,7 @@ float parse_decimal_value(std::string_view text) {
       s.push_back('.');
   }
   double value = 0.0;
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
-  (void)ptr;
+  const std::errc ec = parse_fixed(s.view(), value);
   if (ec == std::errc::invalid_argument) return 0.0f;
   if (ec == std::errc::result_out_of_range) {
     // Without an exponent only a huge integer part overflows; anything else underflows to 0.

@@ -140,7 +140,8 @@ constexpr char32_t utf8_decode(std::string_view text, std::size_t index, std::si
   };
   const char32_t c = b(0);
   len = utf8_lead_length(static_cast<unsigned char>(c));
-  if (index + len > text.size()) len = 1;
+  if (index + len > text.size()) [[unlikely]]
+    len = 1;
   switch (len) {
     case 1:
       return c;
@@ -151,6 +152,15 @@ constexpr char32_t utf8_decode(std::string_view text, std::size_t index, std::si
     default:
       return ((c & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
   }
+}
+
+// The start of the character before `index` in a strict UTF-8 text (0 at 0): a step back over
+// continuation bytes, for text already checked, where utf8_retreat's search is not needed.
+constexpr std::size_t utf8_start_before(std::string_view text, std::size_t index) {
+  if (index == 0) return 0;
+  do --index;
+  while (index > 0 && (static_cast<unsigned char>(text[index]) & 0xC0) == 0x80);
+  return index;
 }
 
 // The code point of a cell of one character (a row of a character table).

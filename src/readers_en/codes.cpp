@@ -81,11 +81,16 @@ void TN_EN_CODE(std::string_view in, Out out, int variant) {
       en::word(out, c.take_letters());
       after_point = false;
     } else if (en::is_digit(f)) {
+      const bool by_letter = c.pos > 0 && en::is_letter(c.at(c.pos - 1));
       const std::string_view d = c.take_digits();
+      // Three digits against a letter are said in pairs, as four are: A380 A three eighty, BA123
+      // BA one twenty-three; alone before a hyphen they are a number (100-meter).
+      const bool pairs =
+          d.size() == 4 || (d.size() == 3 && (variant == 3 || by_letter || en::is_letter(c.peek())));
       if (variant == 2 || after_point || (d.size() > 1 && d[0] == '0') || d.size() >= 5)
         en::digits(out, d);
-      else if (d.size() == 4)
-        en::year(out, d);
+      else if (pairs)
+        en::year(out, d);  // forty ninety, seven forty-seven
       else
         en::cardinal(out, d);
       after_point = false;

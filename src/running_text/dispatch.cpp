@@ -5,6 +5,7 @@
 // order of the entries decides nothing: a tie is settled by the classes' priorities.
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "match.hpp"
 
@@ -225,26 +226,17 @@ constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
 
 }  // namespace
 
-unsigned start_of(char32_t c) {
-  if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
-  if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
-  if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
-  if (c == '&') return static_cast<unsigned>(span_start::ampersand);
-  if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
-  if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
-  if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
-  if (c == '#') return static_cast<unsigned>(span_start::hash);
-  if (c == '\'') return static_cast<unsigned>(span_start::apostrophe);
-  return 0;
-}
-
 namespace {
 
-template <std::size_t N>
-void run_entries(const std::array<dispatch_entry, N>& entries, const line& s, std::size_t p, const context& x,
-                 best& b) {
-  for (const dispatch_entry& e : entries)
-    if (e.allows(s, p, x)) e.match(s, p, b);
+// Runs the entries of a table in order, each matcher behind its gate; the table's entries are
+// constants, so each gate and matcher is called directly and the gates can be inlined.
+template <const auto& entries, std::size_t... I>
+void run_entries(const line& s, std::size_t p, const context& x, best& b, std::index_sequence<I...>) {
+  ((entries[I].allows(s, p, x) ? entries[I].match(s, p, b) : void()), ...);
+}
+template <const auto& entries>
+void run_entries(const line& s, std::size_t p, const context& x, best& b) {
+  run_entries<entries>(s, p, x, b, std::make_index_sequence<entries.size()>());
 }
 
 }  // namespace
@@ -258,7 +250,7 @@ void match_at(const line& s, std::size_t p, char32_t c, best& b) {
       x.n = s.read_number(p);
       x.g = s.at(x.n.end);
       x.h = s.at(s.skip_spaces(x.n.end));
-      return run_entries(digit_matchers, s, p, x, b);
+      return run_entries<digit_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::letter):
       x.run = p;
       while (x.run < s.size() && is_ascii_alnum(static_cast<unsigned char>(s.byte(x.run)))) {
@@ -267,21 +259,21 @@ void match_at(const line& s, std::size_t p, char32_t c, best& b) {
         ++x.run;
       }
       x.f = s.at(x.run);
-      return run_entries(letter_matchers, s, p, x, b);
+      return run_entries<letter_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::sign):
-      return run_entries(sign_matchers, s, p, x, b);
+      return run_entries<sign_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::ampersand):
-      return run_entries(ampersand_matchers, s, p, x, b);
+      return run_entries<ampersand_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::bracket):
-      return run_entries(bracket_matchers, s, p, x, b);
+      return run_entries<bracket_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::roman_char):
-      return run_entries(roman_char_matchers, s, p, x, b);
+      return run_entries<roman_char_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::currency):
-      return run_entries(currency_matchers, s, p, x, b);
+      return run_entries<currency_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::hash):
-      return run_entries(hash_matchers, s, p, x, b);
+      return run_entries<hash_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::apostrophe):
-      return run_entries(apostrophe_matchers, s, p, x, b);
+      return run_entries<apostrophe_matchers>(s, p, x, b);
     default:
       return;
   }

@@ -26,7 +26,7 @@ namespace {
 enum class script : std::uint8_t { none, latin, cjk, stop };
 
 // What a character says about the language around it.
-script script_of(char32_t c) {
+inline script script_of(char32_t c) {
   if (c < 0x80) {
     if (is_ascii_letter(c)) return script::latin;
     if (c == '.' || c == '!' || c == '?' || c == ';' || c == '\n' || c == '\r') return script::stop;
@@ -40,13 +40,6 @@ script script_of(char32_t c) {
     return script::cjk;  // CJK punctuation, kana, bopomofo, hangul
   if (c >= 0xFF01 && c <= 0xFF65 && !is_fw_digit(c) && !is_fw_letter(c)) return script::cjk;  // ，：！ ...
   return script::none;
-}
-
-// Chinese writing itself (ideographs, kana, bopomofo, hangul), not its punctuation: what makes a
-// line a Mandarin line.
-bool is_chinese(char32_t c) {
-  return is_ideograph(c) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x312F) ||
-         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF);
 }
 
 // Nothing starts inside a word or a run of digits: a letter after a letter or digit, a digit
@@ -108,16 +101,24 @@ class latin_runs {
     bool operator<(const word& o) const { return begin < o.begin; }
   };
   static bool q_is_word(const line& s, std::size_t q) { return is_word_char(s.at(q)); }
-  // Not part of an address, a code or a number's unit (3 pm, 5 kg, www.example.com).
+  // Not part of an address or a code (www.example.com, 3m), nor the unit or the half of the day
+  // after a number (5 kg, 3 pm).
   static bool ordinary_edges(const line& s, std::size_t p, std::size_t q) {
     const char32_t before = s.before(p), after = s.at(q);
     const auto joiner = [](char32_t c) {
       return c == '.' || c == '@' || c == '/' || c == '_' || c == '-' || c == ':' || c == '\'' || c == '#';
     };
     if (is_digit(before) || joiner(before) || is_digit(after) || joiner(after)) return false;
-    if (before == ' ' && p >= 2 && is_digit(s.before(p - 1))) return false;
+    if (before == ' ' && p >= 2 && is_digit(s.before(p - 1))) {
+      const std::string_view w = s.text().substr(p, q - p);
+      for (std::string_view unit : units_after_numbers)
+        if (w == unit) return false;
+    }
     return true;
   }
+  static constexpr std::array<std::string_view, 30> units_after_numbers = {
+      "am",  "pm",   "kg",  "km",   "cm", "mm", "mg", "lb", "lbs", "oz", "ml", "mph", "kph", "hr",  "hrs",
+      "min", "mins", "sec", "secs", "ms", "ft", "yd", "mi", "kb",  "mb", "gb", "tb",  "kw",  "kwh", "hz"};
   std::vector<word> words_;
   std::vector<std::size_t> barriers_;
 };
@@ -270,8 +271,10 @@ class walk {
   }
 
   bool skipped(std::size_t p, const best& b) {
-    return b.what != span_class::unread &&
-           reading_of(info(b.what), english_at(p, b.end)).rule == rule_id::SKIP;
+    if (b.what == span_class::unread) return false;
+    const class_info& c = info(b.what);
+    if (c.mandarin.rule != rule_id::SKIP && c.english.rule != rule_id::SKIP) return false;
+    return reading_of(c, english_at(p, b.end)).rule == rule_id::SKIP;
   }
 
   // Whether the span [p, end) is read in English.
@@ -384,7 +387,7 @@ class walk {
   }
 };
 
-// What a line holds: Chinese writing, and Latin letters.
+// What a line holds: Chinese (its writing or its full-width punctuation), and Latin letters.
 struct line_kind {
   bool chinese = false, latin = false;
 };
@@ -401,7 +404,7 @@ line_kind kind_of(std::string_view line_text) {
     }
     std::size_t len;
     const char32_t c = utf8_decode(line_text, p, len);
-    k.chinese = is_chinese(c);
+    k.chinese = script_of(c) == script::cjk;
     k.latin = k.latin || script_of(c) == script::latin;
     p += len;
   }

@@ -49,8 +49,21 @@ void match_code(const line& s, std::size_t p, best& b);
 void match_tokens(const line& s, std::size_t p, best& b);
 void match_char_ref(const line& s, std::size_t p, best& b);
 
-// The dispatch (dispatch.cpp). What a character can start: a span_start, or 0.
-unsigned start_of(char32_t c);
+// What a character can start: a span_start, or 0.
+inline unsigned start_of(char32_t c) {
+  if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
+  if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
+  if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
+  if (c == '&') return static_cast<unsigned>(span_start::ampersand);
+  if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
+  if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
+  if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
+  if (c == '#') return static_cast<unsigned>(span_start::hash);
+  if (c == '\'') return static_cast<unsigned>(span_start::apostrophe);
+  return 0;
+}
+
+// The dispatch (dispatch.cpp).
 // The matchers of the character `c` at p, behind their gates.
 void match_at(const line& s, std::size_t p, char32_t c, best& b);
 // Every matcher at p, with no gates: the reference finder's step.

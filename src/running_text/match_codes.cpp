@@ -7,10 +7,16 @@ namespace tnrules::running_text {
 
 namespace {
 
-// Currency codes and labels, after which a number is no model number.
-constexpr std::array<std::string_view, 22> not_models = {
-    "NT",  "NTD", "TWD", "US",  "USD", "HK", "HKD", "RMB", "CNY", "JPY", "EUR",
-    "GBP", "KRW", "SGD", "AUD", "CAD", "NO", "No",  "ID",  "TEL", "Tel", "VOL"};
+// Names of product lines and standards whose numbers are said digit by digit: RTX 4090, Boeing
+// 747, ISO 9001.
+constexpr std::array<std::string_view, 22> model_names = {
+    "RTX",  "GTX",        "GT",        "GTS",    "RX",    "MX",     "Radeon", "Ryzen",
+    "Xeon", "Snapdragon", "Dimensity", "Exynos", "Helio", "Kirin",  "Boeing", "Airbus",
+    "ISO",  "Intel",      "Core",      "Quadro", "Tesla", "GeForce"};
+// Units after a number, which make it a quantity, not a code (128GB, 5000mAh, 100Mbps).
+constexpr std::array<std::string_view, 30> units = {
+    "GB", "MB",  "KB",  "TB",  "PB", "Gb", "Mb", "Kb", "mAh", "Ah", "W", "kW", "kWh",  "Wh",   "MW",
+    "Hz", "kHz", "MHz", "GHz", "V",  "mV", "kV", "A",  "mA",  "F",  "L", "mL", "Mbps", "Gbps", "Kbps"};
 // Words after which a code is read digit by digit.
 constexpr std::array<std::u32string_view, 8> code_words = {U"otp",  U"OTP",      U"pin",      U"PIN",
                                                            U"code", U"passcode", U"password", U"Code"};
@@ -42,6 +48,21 @@ void match_code_digit(const line& s, std::size_t p, best& b) {
     }
   }
   if (!letters || e - p >= 40 || is_word_char(s.at(e))) return;
+  // Lower-case letters alone after the number are a unit's (5kg, 3m) or an ordinal's (21st), not a
+  // code's; a code has a capital (5G, 4K, 24H2), digits after its letters (25d08a), or is a video
+  // resolution (1080p, 720p). 0x is hexadecimal's.
+  bool capital = false, digit_after_letter = false, seen_letter = false;
+  for (std::size_t i = q; i < e; ++i) {
+    const char32_t c = s.at(i);
+    capital = capital || is_upper(c);
+    digit_after_letter = digit_after_letter || (seen_letter && is_ascii_digit(c));
+    seen_letter = seen_letter || is_ascii_letter(c);
+  }
+  const bool resolution = e == q + 1 && (s.at(q) == 'p' || s.at(q) == 'i') && q - p >= 3;
+  for (std::string_view u : units)
+    if (s.text().substr(q, e - q) == u) return;
+  if (!hyphen_word && s.at(q) != '-' && !capital && !digit_after_letter && !resolution) return;
+  if (s.at(p) == '0' && (s.at(p + 1) == 'x' || s.at(p + 1) == 'X')) return;
   // Numbers joined by dashes take a group of letters of their own to be a code (1-413-te-b),
   // not a unit after the last number (2-5lb is a range).
   if (s.at(q) == '-' && is_ascii_digit(s.at(q + 1))) {
@@ -53,7 +74,8 @@ void match_code_digit(const line& s, std::size_t p, best& b) {
   b.offer(e, hyphen_word ? span_class::number_word : span_class::code_digit);
 }
 
-// A number of three digits or more after a model name in capitals: RTX 4090, GTX 1080, iPhone 2000.
+// A number of three digits or more after the name of a product line or a standard: RTX 4090,
+// GTX 1080, ISO 9001.
 void match_model_number(const line& s, std::size_t p, best& b) {
   if (!is_ascii_digit(s.at(p)) || p < 3 || s.byte(p - 1) != ' ') return;
   const number n = s.read_int(p, 6);
@@ -64,24 +86,9 @@ void match_model_number(const line& s, std::size_t p, best& b) {
   std::size_t w = w_end;
   while (w > 0 && is_ascii_alnum(static_cast<unsigned char>(s.byte(w - 1)))) --w;
   if (w == w_end || is_word_char(s.before(w)) || !is_ascii_letter(s.at(w))) return;
-  unsigned capitals = 0, lower = 0;
-  bool inner_capital = false;
-  for (std::size_t i = w; i < w_end; ++i) {
-    const char32_t c = s.at(i);
-    if (is_upper(c)) {
-      ++capitals;
-      inner_capital = inner_capital || i > w;
-    } else if (is_ascii_letter(c)) {
-      ++lower;
-    }
-  }
-  const bool caps = capitals >= 2 && lower == 0;  // RTX, GTX
-  const bool camel = inner_capital && lower > 0;  // iPhone, MacBook
-  if (!caps && !camel) return;
   const std::string_view name = s.text().substr(w, w_end - w);
-  for (std::string_view x : not_models)
-    if (name == x) return;
-  b.offer(n.end, span_class::model_number);
+  for (std::string_view x : model_names)
+    if (name == x) return b.offer(n.end, span_class::model_number);
 }
 
 // A code of letters and digits after OTP, PIN or code: ab9453, every digit one by one.

@@ -183,8 +183,8 @@ void match_service(const line& s, std::size_t p, best& b) {
   const std::size_t w = label_word_end(s, p);
   if (w < p && n.digits >= 2 && (s.any_word_before<digit_words_en>(w) || s.word_before(w, U"ending in")))
     b.offer(n.end, span_class::service_en);
-  // Mandarin.
-  if (n.digits < 3 || n.digits > 6) return;
+  // Mandarin (as the service numbers after a word of calling, no full stop after the number).
+  if (n.digits < 3 || n.digits > 6 || s.at(n.end) == '.') return;
   const std::size_t u = s.unit_word_end(n.end);
   const bool counted = u != 0 || contains(counting_before, s.before(p));
   const std::string_view d = ascii_digits(s, p, n.end);
@@ -251,8 +251,10 @@ void match_digit_cues(const line& s, std::size_t p, best& b) {
   if (n.digits == 2 && n.value % 5 == 0 && s.at(e) == U'後' && !s.word_at(s.next(e), U"面") &&
       !s.word_at(s.next(e), U"來") && !s.word_at(s.next(e), U"方") && !s.word_at(s.next(e), U"續"))
     return b.offer(e, span_class::digits);
+  // 110車次 is a train, but 加開120車次 a count of them.
+  const bool counted = contains(U"開共約計有達減", s.before(p));
   if (n.digits >= 3 && (s.word_at(e, U"號公車") || s.word_at(e, U"路公車") || s.word_at(e, U"號列車") ||
-                        s.word_at(e, U"車次") || s.word_at(e, U"班次")))
+                        (s.word_at(e, U"車次") && !counted)))
     return b.offer(e, span_class::digits);
   if (n.digits >= 3 && s.at(e) == U'次' && s.before(p) == U'號') b.offer(e, span_class::digits);
 }

@@ -67,6 +67,19 @@ bool is_lexicon_code(const char* code) {
   return std::strcmp(code, "TN_ZH_LEXICON") == 0 || std::strcmp(code, "TN_EN_LEXICON") == 0;
 }
 
+// The generator a line's words come from while it is read.
+random_source words_of(const normalize_options& options) {
+  switch (options.words) {
+    case wording::fixed:
+      return random_source::fixed;
+    case wording::thread:
+      return random_source::thread;
+    case wording::line:
+      break;
+  }
+  return random_source::fresh;
+}
+
 // The spans of a line, kept for the thread's next line.
 struct found_scratch {
   std::vector<found_span> spans;
@@ -78,6 +91,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   check_text("text", text);
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, lexicon_table_of(options.lexicon), spans);
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   std::size_t pos = 0;
@@ -111,7 +125,12 @@ std::vector<tagged_span> tag(std::string_view text, const normalize_options& opt
 }
 
 std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
-                      std::vector<std::string>* readings, const normalize_options& options) {
+                      std::vector<std::string>* readings) {
+  return normalize(text, spans, normalize_options{}, readings);
+}
+
+std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
+                      const normalize_options& options, std::vector<std::string>* readings) {
   check_text("text", text);
   std::size_t pos = 0;
   for (const tagged_span& s : spans) {
@@ -126,6 +145,7 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
     pos = s.offset + s.length;
   }
   if (readings) readings->clear();
+  const random_scope words(words_of(options));
   std::string out;
   out.reserve(text.size() + text.size() / 2 + 16);
   pos = 0;
@@ -159,7 +179,8 @@ size_t tnrules_normalize_capacity(size_t text_len) {
 
 ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int variant) {
   if (out != nullptr && capacity > 0) out[0] = '\0';
-  if (text == nullptr || out == nullptr || variant < TNRULES_TEXT_AUTO || variant > TNRULES_TEXT_ENGLISH)
+  if (text == nullptr || (out == nullptr && capacity > 0) || variant < TNRULES_TEXT_AUTO ||
+      variant > TNRULES_TEXT_ENGLISH)
     return TNRULES_ERR_ARGUMENT;
   try {
     const std::string_view t(text);
@@ -169,7 +190,8 @@ ptrdiff_t tnrules_normalize(const char* text, char* out, size_t capacity, int va
                    : variant == TNRULES_TEXT_ENGLISH ? tnrules::language::english
                                                      : tnrules::language::automatic;
     const std::string spoken = tnrules::normalize(t, options);
-    if (spoken.size() >= capacity) return TNRULES_ERR_CAPACITY;
+    if (spoken.size() >= capacity)
+      return static_cast<ptrdiff_t>(spoken.size());  // the room needed, as snprintf
     std::memcpy(out, spoken.c_str(), spoken.size() + 1);
     return static_cast<ptrdiff_t>(spoken.size());
   } catch (...) {

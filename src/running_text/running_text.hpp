@@ -8,9 +8,11 @@
 #include <vector>
 
 // The only internal headers of the library this folder uses: the strict UTF-8 check, the
-// recoverable fatal path, the character tables and the per-thread scratch.
+// recoverable fatal path, the character tables, the per-thread scratch and the date rules'
+// generator.
 #include "../core/fatal.hpp"
 #include "../core/per_thread.hpp"
+#include "../core/random.hpp"
 #include "../core/utf8.hpp"
 #include "classes.hpp"
 #include "tnrules/normalize.hpp"

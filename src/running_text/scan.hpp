@@ -97,10 +97,7 @@ class line {
     return utf8_decode(s_, p, len);
   }
   std::size_t next(std::size_t p) const { return p + utf8_lead_length(static_cast<unsigned char>(s_[p])); }
-  std::size_t prev(std::size_t p) const {
-    utf8_retreat(s_, p);
-    return p;
-  }
+  std::size_t prev(std::size_t p) const { return utf8_start_before(s_, p); }
   char32_t before(std::size_t p) const { return p == 0 ? 0 : at(prev(p)); }
 
   std::size_t digits_end(std::size_t p) const {
@@ -162,13 +159,15 @@ class line {
   // Before p, skipping a space, and a colon or 為 or 是 (電話：, ID: , 驗證碼為), the position a
   // label word ends at.
   std::size_t label_end_before(std::size_t p) const {
+    if (p == label_at_) return label_;
+    label_at_ = p;
     if (p > 0 && at(prev(p)) == ' ') p = prev(p);
     if (p > 0) {
       const char32_t c = at(prev(p));
       if (is_colon(c) || c == '#' || c == U'為' || c == U'是') p = prev(p);
     }
     if (p > 0 && at(prev(p)) == ' ') p = prev(p);
-    return p;
+    return label_ = p;
   }
   // One of the words of the list ends at p (and, for a Latin word, a word starts there).
   template <const auto& words>
@@ -241,6 +240,7 @@ class line {
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
+  mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
 };
 
 inline number line::scan_number(std::size_t p) const {

@@ -186,10 +186,6 @@ const lexicon_table& builtin_lexicon() {
   return table;
 }
 
-void append_lexicon_reading(const lexicon_entry& e, bool english, Out out) {
-  out.append(e.reading);
-  const auto last = static_cast<unsigned char>(e.reading.back());
-  if (english && last < 0x80 && last != ' ') out.push_back(' ');
-}
+void append_lexicon_reading(const lexicon_entry& e, bool /*english*/, Out out) { out.append(e.reading); }
 
 }  // namespace tnrules

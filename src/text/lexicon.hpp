@@ -92,8 +92,8 @@ class lexicon_table {
 // The built-in lexicon, parsed once on first use.
 const lexicon_table& builtin_lexicon();
 
-// Appends an entry's reading: in English a reading that ends with a letter, a digit or a mark
-// gets the space every English word is followed by.
+// Appends an entry's reading as the lexicon writes it, in either language (an English reading
+// needs no space of its own at its end: the text's own space stands after the word).
 void append_lexicon_reading(const lexicon_entry& e, bool english, Out out);
 
 // The text of src/text/lexicon.tsv, compiled in by the build.

@@ -1,8 +1,13 @@
-// The C host helpers: tnrules_utf8_check accepts exactly the spans tnrules::read accepts, and the
-// version is the same in the macros, both functions and the CMake project.
+// The C host helpers: tnrules_utf8_check accepts exactly the spans tnrules::read accepts, the
+// version is the same in the macros, both functions and the CMake project, and tnrules_read reads
+// a span with a length into a bounded buffer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 #include "support/rule_test.hpp"
 #include "tnrules/rules.h"
@@ -92,4 +97,111 @@ TEST(Version, MacrosFunctionsAndTheProjectAgree) {
   EXPECT_STREQ(tnrules_version(), TNRULES_VERSION_STRING);
   EXPECT_STREQ(tnrules::version(), TNRULES_VERSION_STRING);
   EXPECT_STREQ(TNRULES_VERSION_STRING, TNRULES_PROJECT_VERSION);
+}
+
+namespace {
+
+constexpr char guard_byte = '\x5A';
+
+// tnrules_read into a buffer of `capacity` bytes followed by a guard; the guard must stay.
+struct bounded_read {
+  ptrdiff_t n;
+  std::string out;  // the buffer up to its first NUL
+};
+
+bounded_read read_bounded(const char* code, std::string_view span, std::size_t capacity, int variant = 1) {
+  std::vector<char> buf(capacity + 32, guard_byte);
+  // The span in a buffer of its own length, so that a read past it is caught by ASan.
+  std::vector<char> in(span.begin(), span.end());
+  const ptrdiff_t n =
+      tnrules_read(code, in.empty() ? nullptr : in.data(), in.size(), buf.data(), capacity, variant);
+  for (std::size_t i = capacity; i < buf.size(); ++i)
+    if (buf[i] != guard_byte) ADD_FAILURE() << code << " wrote past " << capacity << " bytes";
+  return {n, capacity > 0 ? std::string(buf.data(), strnlen(buf.data(), capacity)) : std::string()};
+}
+
+}  // namespace
+
+TEST(CRead, ReadsASpanWithALengthIntoABoundedBuffer) {
+  struct row {
+    const char* code;
+    std::string span;
+    int variant;
+  };
+  for (const row& r : {
+           row{"NTISFW", "0912-345", 1}, row{"MMTDSF", "NT$1,200", 1}, row{"DPTSFW", "12.5", 2},
+           row{"URLNOR", "https://www.example.com.tw/news?id=5", 1}, row{"NTISFW", "", 1},
+           row{"N2SSTF", std::string(5000, '9'), 1},  // a reading far past any stack room
+       }) {
+    const std::string expected = tnrules::read(r.code, r.span, r.variant);
+    for (std::size_t cap :
+         {expected.size() + 1, expected.size() + 100, tnrules_output_capacity(r.span.size())}) {
+      const bounded_read got = read_bounded(r.code, r.span, cap, r.variant);
+      EXPECT_EQ(got.n, static_cast<ptrdiff_t>(expected.size())) << r.code << " " << cap;
+      EXPECT_EQ(got.out, expected) << r.code << " " << cap;
+    }
+    // Too small: the length needed, and an empty string, never part of the reading.
+    for (std::size_t cap = 0; cap <= expected.size(); cap += 1 + cap / 3) {
+      const bounded_read got = read_bounded(r.code, r.span, cap, r.variant);
+      EXPECT_EQ(got.n, static_cast<ptrdiff_t>(expected.size())) << r.code << " " << cap;
+      EXPECT_EQ(got.out, "") << r.code << " " << cap;
+    }
+    EXPECT_EQ(tnrules_read(r.code, r.span.data(), r.span.size(), nullptr, 0, r.variant),
+              static_cast<ptrdiff_t>(expected.size()));
+  }
+  // Only `len` bytes are read: the span needs no NUL after it.
+  const char digits[] = {'1', '2', '3', '4'};
+  char out[64];
+  EXPECT_EQ(tnrules_read("NTISFW", digits, 2, out, sizeof out, 1), 6);
+  EXPECT_STREQ(out, "一二");
+}
+
+TEST(CRead, RefusesBadArgumentsWithoutTheFatalPath) {
+  struct row {
+    const char* code;
+    std::string span;
+    ptrdiff_t error;
+  };
+  for (const row& r : {
+           row{"NOSUCH", "1", TNRULES_ERR_CODE}, row{"ntisfw", "1", TNRULES_ERR_CODE},
+           row{"NTISFW_TOO_LONG_A_CODE", "1", TNRULES_ERR_CODE}, row{"NTISFW", "12\x80", TNRULES_ERR_UTF8},
+           row{"DTDYMD", "2020/1/5\xE4\xB8", TNRULES_ERR_UTF8},  // cut short at the end of the span
+           row{"NTISFW",
+               std::string("1\0"
+                           "2",
+                           3),
+               TNRULES_ERR_UTF8},
+           row{"MSTSFW", "\xC0\xAF", TNRULES_ERR_UTF8},  // a span that would reach the fatal path
+       }) {
+    const bounded_read got = read_bounded(r.code, r.span, 64);
+    EXPECT_EQ(got.n, r.error) << r.code << " " << ::testing::PrintToString(r.span);
+    EXPECT_EQ(got.out, "");
+  }
+  char out[16] = "x";
+  EXPECT_EQ(tnrules_read(nullptr, "1", 1, out, sizeof out, 1), TNRULES_ERR_ARGUMENT);
+  EXPECT_EQ(out[0], '\0');
+  EXPECT_EQ(tnrules_read("NTISFW", nullptr, 1, out, sizeof out, 1), TNRULES_ERR_ARGUMENT);
+  EXPECT_EQ(tnrules_read("NTISFW", "1", 1, nullptr, 8, 1), TNRULES_ERR_ARGUMENT);
+  EXPECT_EQ(tnrules_read("NTISFW", nullptr, 0, out, sizeof out, 1), 0);
+  EXPECT_STREQ(out, "");
+}
+
+TEST(CRead, TheDateWordsComeFromTheThreadsGenerator) {
+  std::vector<std::string> by_read, by_c;
+  std::thread([&] {
+    for (int i = 0; i < 4; ++i) by_read.push_back(tnrules::read("MDWNDI", "12/25(三)"));
+  }).join();
+  std::thread([&] {
+    for (int i = 0; i < 4; ++i) by_c.push_back(read_bounded("MDWNDI", "12/25(三)", 64).out);
+  }).join();
+  EXPECT_EQ(by_c, by_read);
+}
+
+TEST(CRead, PrefixedTypesAreTheTableTypes) {
+  const tnrules_rule_entry* e = tnrules_find_rule("NTISFW");
+  ASSERT_NE(e, nullptr);
+  tnrules_rule_handler h = e->handler;
+  EXPECT_EQ(h, rule_table[0].handler);
+  static_assert(std::is_same_v<tnrules_rule_entry, rule_entry>);
+  static_assert(std::is_same_v<tnrules_rule_handler, rule_handler>);
 }

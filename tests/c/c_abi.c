@@ -1,6 +1,6 @@
 /* The C interface, from C: look NTISFW up, call it through the table, check the reading; the same
- * for a reader of our own; check spans with tnrules_utf8_check; the version macros and
- * tnrules_version() agree. */
+ * for a reader of our own; check spans with tnrules_utf8_check; read a span with a length into a
+ * bounded buffer with tnrules_read; the version macros and tnrules_version() agree. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -53,6 +53,43 @@ int main(void) {
   check(tnrules_utf8_check("ab\0c", 4) == 2, "a NUL inside the span");
   check(tnrules_utf8_check("\xe4\xb8\xad", 2) == 0, "only len bytes are looked at");
   check(tnrules_utf8_check(NULL, 0) == -1, "an empty span");
+
+  /* A span with a length, read into a bounded buffer: never past it, the room needed when short. */
+  {
+    /* 零九一二三四五 */
+    const char *reading =
+        "\xe9\x9b\xb6\xe4\xb9\x9d\xe4\xb8\x80\xe4\xba\x8c\xe4\xb8\x89\xe5\x9b\x9b\xe4\xba\x94";
+    const char spaced[] = {'0', '9', '1', '2', '-', '3', '4', '5', '6', '7'}; /* no NUL after it */
+    char buf[64 + 8];
+    size_t room;
+    int i, guarded = 1;
+    const tnrules_rule_entry *entry = tnrules_find_rule("NTISFW");
+    tnrules_rule_handler handler = entry != NULL ? entry->handler : NULL;
+    check(handler == rule_table[0].handler, "the prefixed types");
+    for (room = 0; room <= 64; ++room) {
+      ptrdiff_t n;
+      memset(buf, 'Z', sizeof buf);
+      n = tnrules_read("NTISFW", spaced, 8, buf, room, 1);
+      check(n == (ptrdiff_t)strlen(reading), "tnrules_read gives the reading's length");
+      if (room > strlen(reading))
+        check(strcmp(buf, reading) == 0, "tnrules_read writes the reading when it fits");
+      else if (room > 0)
+        check(buf[0] == '\0', "tnrules_read writes an empty string when it does not");
+      for (i = (int)room; i < (int)sizeof buf; ++i)
+        if (buf[i] != 'Z') guarded = 0;
+    }
+    check(guarded, "tnrules_read never writes past its capacity");
+    check(tnrules_read("NTISFW", spaced, 8, NULL, 0, 1) == (ptrdiff_t)strlen(reading), "the length alone");
+    check(tnrules_read("NOSUCH", "1", 1, buf, sizeof buf, 1) == TNRULES_ERR_CODE && buf[0] == '\0',
+          "an unknown code");
+    check(tnrules_read("NTISFW", "1\x80", 2, buf, sizeof buf, 1) == TNRULES_ERR_UTF8, "a bad span");
+    check(tnrules_read("NTISFW",
+                       "1\0"
+                       "2",
+                       3, buf, sizeof buf, 1) == TNRULES_ERR_UTF8,
+          "a NUL in the span");
+    check(tnrules_read(NULL, "1", 1, buf, sizeof buf, 1) == TNRULES_ERR_ARGUMENT, "no code");
+  }
 
   {
     char expect[32];

@@ -153,13 +153,12 @@ TEST(RunningTextApi, TheCFunctionNeverWritesPastItsCapacity) {
       EXPECT_EQ(n, static_cast<ptrdiff_t>(expected.size()));
       EXPECT_EQ(std::string(buf.data()), expected);
     } else {
-      EXPECT_EQ(n, TNRULES_ERR_CAPACITY) << cap;
+      EXPECT_EQ(n, static_cast<ptrdiff_t>(expected.size())) << cap;  // the room needed, as snprintf
       if (cap > 0) {
         EXPECT_EQ(buf[0], '\0');
       }
     }
-    for (std::size_t i = std::max<std::size_t>(cap, n >= 0 ? static_cast<std::size_t>(n) + 1 : 1);
-         i < buf.size(); ++i)
+    for (std::size_t i = cap > expected.size() ? expected.size() + 1 : cap; i < buf.size(); ++i)
       ASSERT_EQ(buf[i], guard) << "cap " << cap << " byte " << i;
   }
 }
@@ -170,6 +169,7 @@ TEST(RunningTextApi, TheCFunctionReportsBadArguments) {
   EXPECT_EQ(buf[0], '\0');
   EXPECT_EQ(tnrules_normalize(nullptr, buf, sizeof buf, 0), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("1", nullptr, 8, 0), TNRULES_ERR_ARGUMENT);
+  EXPECT_EQ(tnrules_normalize("1", nullptr, 0, 0), 3);  // 一: only the length
   EXPECT_EQ(tnrules_normalize("1", buf, sizeof buf, 3), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("1", buf, sizeof buf, -1), TNRULES_ERR_ARGUMENT);
   EXPECT_EQ(tnrules_normalize("", buf, 1, 0), 0);

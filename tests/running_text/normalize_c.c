@@ -33,9 +33,10 @@ int main(void) {
   check(strcmp(out, "in \xe4\xb8\x89 days") == 0, "forced Mandarin");
   check(tnrules_normalize("1\x80", out, cap, TNRULES_TEXT_AUTO) == TNRULES_ERR_UTF8 && out[0] == '\0',
         "bad text");
-  check(tnrules_normalize(line, small, sizeof small, TNRULES_TEXT_AUTO) == TNRULES_ERR_CAPACITY &&
+  check(tnrules_normalize(line, small, sizeof small, TNRULES_TEXT_AUTO) == (ptrdiff_t)strlen(spoken) &&
             small[0] == '\0',
-        "short buffer");
+        "short buffer: the room needed, and an empty string");
+  check(tnrules_normalize(line, NULL, 0, TNRULES_TEXT_AUTO) == (ptrdiff_t)strlen(spoken), "the length alone");
   check(tnrules_normalize(NULL, out, cap, TNRULES_TEXT_AUTO) == TNRULES_ERR_ARGUMENT, "no text");
   check(tnrules_normalize(line, out, cap, 7) == TNRULES_ERR_ARGUMENT, "bad variant");
   free(out);

@@ -63,3 +63,34 @@ TEST(TextCommand, UsageErrors) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("usage: tnrules"), std::string::npos);
 }
+
+TEST(TextCommand, WordingSaysWhereTheDateWordsComeFrom) {
+  std::string ten, batch;
+  for (int i = 0; i < 10; ++i) ten += "2024/4/6(六)\n";
+  for (int i = 0; i < 10; ++i) batch += "DTDYMD\t1\t2024/4/6(六)\n";
+  auto repeated = [](const std::string& line) {
+    std::string s;
+    for (int i = 0; i < 10; ++i) s += line + "\n";
+    return s;
+  };
+  struct row {
+    std::vector<std::string> args;
+    std::string out;
+  };
+  for (const row& r : {
+           row{{"--text"}, repeated("二零二四年四月六號(禮拜六)")},
+           row{{"--wording", "line", "--text"}, repeated("二零二四年四月六號(禮拜六)")},
+           row{{"--wording=fixed", "--text"}, repeated("二零二四年四月六日(星期六)")},
+           // The rule's own words, drawn on from line to line, as a batch of the rule reads them.
+           row{{"--text", "--wording", "thread"}, run_command({"--batch"}, batch).out},
+       }) {
+    const auto got = run_command(r.args, ten);
+    EXPECT_EQ(got.status, 0) << got.err;
+    EXPECT_EQ(got.out, r.out) << r.args[0];
+  }
+  EXPECT_EQ(run_command({"--wording", "fixed", "--explain"}, "12/25(三)\n").out,
+            "十二月二十五日(星期三)\n\t@0\t12/25(三)\tdate\tMDWNDI 1\t十二月二十五日(星期三)\n");
+  EXPECT_EQ(run_command({"--wording", "always", "--text"}, "").status, 2);
+  EXPECT_EQ(run_command({"--wording", "fixed", "NTISFW", "1"}, "").status, 2);
+  EXPECT_EQ(run_command({"--text", "--wording"}, "").status, 2);
+}

@@ -398,6 +398,69 @@ TEST(Cli, AnUnknownCodeNamesTheClosestCodes) {
       << r.err;
 }
 
+namespace {
+
+// Lines of the batch corpus (which read as text too), bad lines of every sort, CRLF and blank
+// lines, a line longer than the command's chunks, and a last line without its newline: over a
+// megabyte, so that -j cuts it into several chunks.
+std::string mixed_lines() {
+  std::ifstream f(TNRULES_CORPUS, std::ios::binary);
+  const std::string corpus((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_GT(corpus.size(), 10000u);
+  std::string in;
+  for (int i = 0; i < 30; ++i) {
+    in += corpus;
+    in += "NTISFW\t1\t1\xFF\n\nNOSUCH\t1\t1\nDTDYMD\t1\t2024/4/6(六)\r\nonly one field\nMDWNDI\t9x\t1/2\n";
+    if (i == 12) in += "NTISFW\t1\t" + std::string(300000, '7') + "\n";
+  }
+  return in + "DTDYMD\t1\t2020/1/5~2020/1/7";
+}
+
+}  // namespace
+
+TEST(Cli, ManyThreadsWriteWhatOneWrites) {
+  const std::string in = mixed_lines();
+  const std::string path = ::testing::TempDir() + "tnrules_jobs.txt";
+  std::ofstream(path, std::ios::binary) << in;
+  for (const std::vector<std::string>& mode : std::vector<std::vector<std::string>>{
+           {"--batch"},
+           {"--batch", "--jsonl"},
+           {"--text"},
+           {"--text", "--wording", "thread"},
+           {"--text", "--wording", "fixed"},
+           {"--explain", "--wording", "thread"},
+       }) {
+    const process_result one = run_cli(mode, in);
+    EXPECT_EQ(one.status, 1) << mode[0];          // the bad lines
+    const bool jsonl = mode.back() == "--jsonl";  // errors in the output, not on standard error
+    EXPECT_NE((jsonl ? one.out : one.err).find(jsonl ? "{\"line\":2164,\"error\"" : "tnrules: line 2164: "),
+              std::string::npos);
+    for (const char* jobs : {"-j2", "-j3", "-j0"}) {
+      std::vector<std::string> args = mode;
+      args.insert(args.begin(), jobs);
+      const process_result many = run_cli(args, in);
+      EXPECT_EQ(many.status, one.status) << mode[0] << jobs;
+      EXPECT_TRUE(many.out == one.out) << mode[0] << " " << mode.back() << " " << jobs;
+      EXPECT_EQ(many.err, one.err) << mode[0] << jobs;
+    }
+    std::vector<std::string> from_file = mode;
+    from_file.insert(from_file.end(), {"-j", "4", path});  // the input in the largest chunks
+    const process_result file = run_cli(from_file, "");
+    EXPECT_TRUE(file.out == one.out) << mode[0] << " " << mode.back();
+    EXPECT_EQ(file.err, one.err);
+  }
+  std::remove(path.c_str());
+  EXPECT_EQ(run_cli({"--batch", "-j", "4"}, "").out, "");
+  EXPECT_EQ(run_cli({"--text", "--jobs=4"}, "1\n2").out, "一\n二\n");
+  EXPECT_EQ(run_cli({"--text", "-j", "4", "/no/such/file"}).status, 1);
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{{"-j", "x", "--text"},
+                                                                                   {"-j", "--text"},
+                                                                                   {"-j-1", "--text"},
+                                                                                   {"-j", "4", "NTISFW", "1"},
+                                                                                   {"--list", "-j2"}})
+    EXPECT_EQ(run_cli(bad).status, 2) << bad[0] << bad[1];
+}
+
 #ifndef _WIN32
 namespace {
 
@@ -486,16 +549,23 @@ std::string terminal_stderr(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(Cli, EachBatchReadingIsWrittenBeforeTheNextLineIsRead) {
-  int devnull = open("/dev/null", O_WRONLY);
-  piped_batch b({"--batch"}, devnull);
-  close(devnull);
-  for (const char* d : {"1", "2", "3"}) {
-    b.send("NTISFW\t1\t" + std::string(d) + "\n");
-    EXPECT_EQ(b.receive(1), tnrules::read("NTISFW", d) + "\n");  // while standard input is still open
+  for (const char* jobs : {"-j1", "-j4"}) {
+    int devnull = open("/dev/null", O_WRONLY);
+    piped_batch b({jobs, "--batch"}, devnull);
+    close(devnull);
+    for (const char* d : {"1", "2", "3"}) {
+      b.send("NTISFW\t1\t" + std::string(d) + "\n");
+      EXPECT_EQ(b.receive(1), tnrules::read("NTISFW", d) + "\n")
+          << jobs;  // while standard input is still open
+    }
+    b.send("NOSUCH\t1\t1\n");
+    EXPECT_EQ(b.receive(1), "\n");
+    // A line in two pieces, and two lines at once.
+    b.send("NTISFW\t1\t4");
+    b.send("5\nNTISFW\t1\t6\n");
+    EXPECT_EQ(b.receive(2), "四五\n六\n") << jobs;
+    EXPECT_EQ(b.finish(), 1);
   }
-  b.send("NOSUCH\t1\t1\n");
-  EXPECT_EQ(b.receive(1), "\n");
-  EXPECT_EQ(b.finish(), 1);
 }
 
 TEST(Cli, ALongBatchShowsProgressOnATerminal) {
@@ -503,13 +573,16 @@ TEST(Cli, ALongBatchShowsProgressOnATerminal) {
   EXPECT_NE(err.find("\rtnrules: 600 lines, "), std::string::npos) << err;
   EXPECT_NE(err.find(" lines/s"), std::string::npos) << err;
   EXPECT_EQ(err.back(), '\r') << "the progress line is cleared at the end";
+  err = terminal_stderr({"--batch", "-j", "3"});
+  EXPECT_NE(err.find("\rtnrules: 600 lines, "), std::string::npos) << err;
+  EXPECT_EQ(err.back(), '\r') << "the progress line is cleared at the end";
   EXPECT_EQ(terminal_stderr({"--batch", "--quiet"}), "");
   EXPECT_EQ(terminal_stderr({"-q", "--jsonl"}), "");
 }
 
 TEST(Cli, OutputThatCannotBeWrittenIsAnError) {
   if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  for (const char* args : {" --list", " NTISFW 1", " --batch"}) {
+  for (const char* args : {" --list", " NTISFW 1", " --batch", " --batch -j 4"}) {
     std::string cmd =
         "printf 'NTISFW\\t1\\t1\\n' | " + std::string(TNRULES_CLI) + args + " >/dev/full 2>/dev/null";
     int status = std::system(cmd.c_str());
