@@ -41,7 +41,7 @@ def test_read_takes_keywords_and_variant_1_by_default():
         ("NTISFW", b"12\x80", 2, "not valid UTF-8 at byte offset 2"),
         ("NTISFW", b"\xc0\xaf", 0, "not valid UTF-8"),
         ("NTISFW", "a\0b", 1, "NUL byte at byte offset 1"),
-#Lone surrogates(as from surrogateescape decoding) are bad bytes at their UTF - 8 offset.
+        # Lone surrogates (as from surrogateescape decoding) are bad bytes at their UTF-8 offset.
         ("NTISFW", "ab\ud800", 2, "not valid UTF-8 at byte offset 2"),
         ("NTISFW", "中\udc80", 3, "not valid UTF-8 at byte offset 3"),
     ],
@@ -53,7 +53,9 @@ def test_errors_carry_the_byte_offset(code, span, offset, message):
     assert message in str(info.value)
     assert isinstance(info.value, ValueError)
 
-def test_error_is_a_value_error_with_an_offset_attribute() : assert issubclass(tnrules.Error, ValueError)
+
+def test_error_is_a_value_error_with_an_offset_attribute():
+    assert issubclass(tnrules.Error, ValueError)
     assert tnrules.Error("made here").offset is None
     with pytest.raises(ValueError):
         tnrules.read("NTISFW", b"\xff")
@@ -79,10 +81,7 @@ def test_rules():
 def test_readers_of_our_own_beside_the_rules():
     readers = tnrules.readers()
     assert readers and ("TN_EN_DIGITS", "digits read one by one in English, everything else copied") in readers
-    assert not {code for code, _ in readers
-    }
-    &{code for code, _ in tnrules.rules()
-    }
+    assert not {code for code, _ in readers} & {code for code, _ in tnrules.rules()}
     for code, description in readers:
         assert re.fullmatch(r"TN_(EN|ZH)_[A-Z0-9_]+", code) and len(code) <= 31
         assert isinstance(description, str) and description
@@ -110,8 +109,8 @@ def test_a_long_span():
 
 
 def test_other_threads_run_while_a_rule_does():
-#With a switch interval longer than the test, a thread that kept the GIL through read()
-#would let no other Python code run until read() returned.
+    # With a switch interval longer than the test, a thread that kept the GIL through read()
+    # would let no other Python code run until read() returned.
     span = "9" * (1 << 20)
     started, seen, done = threading.Event(), threading.Event(), threading.Event()
 
@@ -135,8 +134,10 @@ def test_other_threads_run_while_a_rule_does():
     finally:
         sys.setswitchinterval(interval)
     assert ran_during_read
-#The date rules here draw their wording(日 or 號, 星期 or 禮拜) from the calling thread's own
-#generator, which starts afresh on every thread.
+
+
+# The date rules here draw their wording (日 or 號, 星期 or 禮拜) from the calling thread's own
+# generator, which starts afresh on every thread.
 CALLS = [
     ("NTISFW", "0912-345", 1),
     ("DTDYMD", "2024/5/6", 1),
@@ -172,7 +173,8 @@ def test_threads_read_in_parallel_each_with_its_own_generator():
     words = "".join(results["lone"])
     assert "日" in words or "號" in words
 
-#Running text : whole lines, the spans found in them, and host - chosen spans.
+
+# Running text: whole lines, the spans found in them, and host-chosen spans.
 
 
 @pytest.mark.parametrize(
@@ -196,8 +198,7 @@ def test_tag_gives_byte_offsets_rules_and_the_span_text():
     assert [s.text for s in spans] == ["2個", "12.5"]
     for s in spans:
         assert data[s.offset : s.offset + s.length].decode() == s.text
-        assert s.code in {code for code, _ in tnrules.rules()
-        }
+        assert s.code in {code for code, _ in tnrules.rules()}
         assert tnrules.read(s.code, s.text, s.variant) in tnrules.normalize(line)
 
 
@@ -243,7 +244,7 @@ def on_fresh_thread(f):
     [
         ("line", ["二零二四年四月六號(禮拜六)"] * 10),
         ("fixed", ["二零二四年四月六日(星期六)"] * 10),
-#The thread's generator, carried from line to line as read() carries it.
+        # The thread's generator, carried from line to line as read() carries it.
         ("thread", on_fresh_thread(lambda: [tnrules.read("DTDYMD", "2024/4/6(六)") for _ in range(10)])),
     ],
 )

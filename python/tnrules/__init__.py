@@ -1,13 +1,15 @@
-""
-    "tnrules: text-normalisation rules for Taiwan Mandarin and English speech synthesis.
+"""tnrules: text-normalisation rules for Taiwan Mandarin and English speech synthesis.
 
-    >>> import tnrules >>>
-    tnrules.read("NTISFW", "0912-345") '零九一二三四五' >>> tnrules.read("DPTSFW", "12.5",
-                                                                         variant = 2) 'twelve point five '
+    >>> import tnrules
+    >>> tnrules.read("NTISFW", "0912-345")
+    '零九一二三四五'
+    >>> tnrules.read("DPTSFW", "12.5", variant=2)
+    'twelve point five '
 
-    >>> tnrules.normalize("我買了2個，花了12.5元。") '我買了兩個，花了十二點五元。'
+    >>> tnrules.normalize("我買了2個，花了12.5元。")
+    '我買了兩個，花了十二點五元。'
 
-        read(code, span, variant = 1) reads a span with one rule; normalize(text, language='auto') reads a
+read(code, span, variant=1) reads a span with one rule; normalize(text, language='auto') reads a
 whole line of running text, finding its spans and the rule for each; tag(text, language='auto')
 lists the spans it would read (byte offsets in the text's UTF-8 form) so that a host can inspect
 or change the choice and pass them back as normalize(text, spans=...); rules() lists the 87 rules
