@@ -106,7 +106,7 @@ void say_zone(en::cursor& c, Out out) {
     ++i;
   }
   if (c.at(i) == '.' && n > 0) ++i;
-  if (n < 2 || n > 5) {
+  if (n < 2 || n > 4) {
     c.pos = start;
     return;
   }

@@ -101,7 +101,7 @@ void say_part(std::string_view digits, std::string_view unit, bool two_as_liang,
 
 }  // namespace
 
-void TN_ZH_AMPM(std::string_view in, Out out, int /*variant*/) {
+void TN_ZH_AMPM(std::string_view in, Out out, int variant) {
   ascii_cursor c(in);
   clock_time first;
   if (!take_time(c, first)) return out.append(c.text());
@@ -117,7 +117,8 @@ void TN_ZH_AMPM(std::string_view in, Out out, int /*variant*/) {
   }
   if (!range) c.pos = first_end;
   const char first_half = first.half != 0 ? first.half : range ? second.half : 0;
-  say_clock(first, first_half, out);
+  // At variant 2 the text says the part of the day before the time (下午4pm): it is not said again.
+  say_clock(first, variant == 2 ? 0 : first_half, out);
   if (range) {
     out.append("到");
     // The second end says its part of the day again only where it differs (9am-5pm).

@@ -88,7 +88,8 @@ bool digit_range(const line& s, std::size_t, const context& x) {
 
 bool digit_ampm(const line&, std::size_t, const context& x) {
   const char32_t f = x.f;
-  return is_colon(f) || f == '.' || f == ' ' || f == 'a' || f == 'p' || f == 'A' || f == 'P';
+  return is_colon(f) || f == '.' || f == ' ' || f == 'a' || f == 'p' || f == 'A' || f == 'P' ||
+         is_range_mark(f);
 }
 bool digit_day_month(const line&, std::size_t, const context& x) {
   const char32_t f = x.f;
@@ -107,7 +108,7 @@ bool digit_year_char(const line&, std::size_t, const context& x) { return x.f ==
 bool digit_phone_en(const line& s, std::size_t p, const context& x) {
   return (x.run - p == 3 || (x.run - p == 1 && s.at(p) == '1')) && (x.f == '-' || x.f == '.' || x.f == ' ');
 }
-bool digit_service(const line&, std::size_t p, const context& x) { return x.run - p >= 2 && x.run - p <= 10; }
+bool digit_service(const line&, std::size_t p, const context& x) { return x.run - p >= 2; }
 bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }
 bool digit_cue_after(const line&, std::size_t, const context& x) {
   return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
@@ -121,7 +122,7 @@ bool digit_model(const line& s, std::size_t p, const context& x) {
 bool digit_score(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_dash(x.f); }
 bool digit_dash_pair(const line&, std::size_t, const context& x) { return is_dash(x.g); }
 bool digit_two_range(const line& s, std::size_t p, const context& x) {
-  return s.at(p) == '2' && (is_dash(x.f) || is_tilde(x.f));
+  return digit_of(s.at(p)) == 2 && (is_dash(x.f) || is_tilde(x.f));
 }
 
 // --- at a letter: what the word holds and what follows it
@@ -137,7 +138,7 @@ bool letter_email(const line& s, std::size_t p, const context& x) {
 bool letter_token(const line&, std::size_t, const context& x) { return punct_after(x) || x.digit; }
 bool letter_money(const line&, std::size_t p, const context& x) { return x.upper_only && x.run - p <= 3; }
 bool letter_version(const line& s, std::size_t p, const context& x) {
-  return x.digit && (s.at(p) == 'v' || s.at(p) == 'V');
+  return (x.digit || is_fw_digit(x.f)) && (s.at(p) == 'v' || s.at(p) == 'V');  // v1.2, v１.２
 }
 bool letter_dotted_id(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '.'; }
 bool letter_label(const line&, std::size_t, const context& x) { return x.f == '.'; }
@@ -151,7 +152,7 @@ bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_o
 bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
 bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
 bool letter_month(const line&, std::size_t p, const context& x) {
-  return !x.digit && x.run - p >= 3 && x.run - p <= 9 && (x.f == ' ' || x.f == '.' || x.f == '-');
+  return !x.digit && x.run - p >= 3 && x.run - p <= 9 && (x.f == ' ' || x.f == '.' || is_dash(x.f));
 }
 bool letter_era(const line& s, std::size_t p, const context&) { return s.at(p) == 'A'; }
 bool letter_digit(const line&, std::size_t, const context& x) { return x.digit; }

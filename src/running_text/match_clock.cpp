@@ -88,6 +88,11 @@ std::size_t without_full_stop(const line& s, std::size_t end, std::size_t bare_e
   return after == 0 || after == ' ' || after == '\n' || after == '\r' ? bare_end : end;
 }
 
+// Words before a time that say its part of the day (下午4pm, 今晚8 pm).
+constexpr std::array<std::u32string_view, 16> day_part_words = {
+    U"上午", U"下午", U"中午", U"晚上", U"早上", U"凌晨", U"傍晚", U"清晨",
+    U"午夜", U"今晚", U"今早", U"明早", U"昨晚", U"晚間", U"夜間", U"早晨"};
+
 }  // namespace
 
 void match_ampm(const line& s, std::size_t p, best& b) {
@@ -97,6 +102,11 @@ void match_ampm(const line& s, std::size_t p, best& b) {
   if (!t) return;
   std::size_t bare = 0;
   const std::size_t half = half_at(s, t, bare);
+  std::size_t before = p;
+  while (before > 0 && s.at(s.prev(before)) == ' ') before = s.prev(before);
+  const span_class said =
+      s.any_word_before<day_part_words>(before) ? span_class::time_ampm_said : span_class::time_ampm;
+  const span_class said_range = said == span_class::time_ampm_said ? said : span_class::time_range_ampm;
   if (!half && (point || !minutes)) {
     // A bare hour or a point needs its a.m. or p.m., unless it opens a range that has one
     // (2-5pm).
@@ -107,7 +117,7 @@ void match_ampm(const line& s, std::size_t p, best& b) {
     if (const std::size_t z = zone_at(s, half))
       b.offer(z, span_class::time_zone_en);
     else
-      b.offer(without_full_stop(s, half, bare), span_class::time_ampm);
+      b.offer(without_full_stop(s, half, bare), said);
   }
   // A range: the second time after a dash, a tilde or "to", with its a.m. or p.m.
   const std::size_t first_end = half ? half : t;
@@ -125,7 +135,7 @@ void match_ampm(const line& s, std::size_t p, best& b) {
   const std::size_t half2 = half_at(s, t2, bare2);
   if (!half2 || (!half && point)) return;
   if (const std::size_t z = zone_at(s, half2)) return b.offer(z, span_class::time_zone_en);
-  b.offer(without_full_stop(s, half2, bare2), span_class::time_range_ampm);
+  b.offer(without_full_stop(s, half2, bare2), said_range);
 }
 
 void match_duration(const line& s, std::size_t p, best& b) {

@@ -48,7 +48,7 @@ std::size_t day_at(const line& s, std::size_t p) {
 // A four-digit year from 1000 to 2099 at p, ending there; its end, or 0.
 std::size_t year_at(const line& s, std::size_t p) {
   const number y = s.read_int(p, 4);
-  if (!y || y.digits != 4 || y.value < 1000 || y.value > 2099 || !is_ascii_digit(s.at(p))) return 0;
+  if (!y || y.digits != 4 || y.end != p + 4 || y.value < 1000 || y.value > 2099) return 0;  // ASCII digits
   if (is_word_char(s.at(y.end)) || s.decimal_at(y.end) || (s.at(y.end) == ',' && is_digit(s.at(y.end + 1))))
     return 0;
   return y.end;
@@ -111,15 +111,21 @@ void match_month_name(const line& s, std::size_t p, best& b) {
   if (!is_ascii_letter(s.at(p)) || is_ascii_letter(s.before(p))) return;
   std::size_t q = month_at(s, p);
   if (!q) return;
+  // may and march in lower case are verbs as often: a date only with its year (may 5, 2024).
+  const bool verb = s.ascii_at(p, "may", false) || s.ascii_at(p, "march", false);
   if (s.at(q) == '.') ++q;
   const bool dash = is_dash(s.at(q)) && is_digit(s.at(s.next(q)));
   const std::size_t d = dash ? s.next(q) : s.at(q) == ' ' ? s.skip_spaces(q) : 0;
   if (!d || !is_ascii_digit(s.at(d))) return;
-  if (const std::size_t y = year_at(s, d)) return b.offer(y, span_class::date_en);  // july 1506
+  if (const std::size_t y = year_at(s, d)) {
+    if (!verb) b.offer(y, span_class::date_en);  // july 1506
+    return;
+  }
   std::size_t e = day_at(s, d);
   if (!e) return;
   const std::size_t with_year = year_after(s, e, dash);
   if (with_year != e) return b.offer(with_year, span_class::date_en);
+  if (verb) return;
   // A second day: March 5-7.
   if (is_dash(s.at(e)) && !dash)
     if (const std::size_t e2 = day_at(s, s.next(e)); e2 && !is_dash(s.at(e2)))
@@ -204,8 +210,7 @@ void match_year_en(const line& s, std::size_t p, best& b) {
 void match_year_span_en(const line& s, std::size_t p, best& b) {
   if (s.joined_before(p) || is_digit(s.before(p))) return;
   const number a = s.read_int(p, 4);
-  if (!a || a.digits != 4 || a.value < 1100 || a.value > 2099 || !is_ascii_digit(s.at(p)) ||
-      !is_dash(s.at(a.end)))
+  if (!a || a.digits != 4 || a.value < 1100 || a.value > 2099 || a.end != p + 4 || !is_dash(s.at(a.end)))
     return;
   const std::size_t r = s.next(a.end);
   const std::size_t e = year_at(s, r);

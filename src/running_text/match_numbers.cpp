@@ -43,7 +43,9 @@ void match_number(const line& s, std::size_t p, best& b) {
   if (n.plain() && n.digits >= 9 && s.before(p) != U'第') return b.offer(e, span_class::long_number);
   // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二, and
   // the class of 6年2班 is 二班).
-  const bool class_name = s.at(e) == U'班' && s.before(p) == U'年' && is_digit(s.before(s.prev(p)));
+  const char32_t grade = s.before(s.prev(p));
+  const bool class_name = s.at(e) == U'班' && s.before(p) == U'年' &&
+                          (is_digit(grade) || contains(U"一二三四五六七八九十", grade));
   if (n.lone_two() && s.before(p) != U'第' && e < s.size() && measure_chars.has(s.at(e)) &&
       s.at(s.next(e)) != U'級' && !class_name) {
     const std::size_t word = s.unit_word_end(e);

@@ -99,6 +99,15 @@ bool words_after(const line& s, std::size_t e, const auto& words) {
   return false;
 }
 
+// A word of the service within the few characters after e (1955勞工諮詢專線), in the clause.
+bool service_word_near(const line& s, std::size_t e) {
+  std::size_t q = s.skip_spaces(e);
+  for (int i = 0; i < 6 && q < s.size() && is_ideograph(s.at(q)); ++i, q = s.next(q))
+    for (std::u32string_view w : service_after)
+      if (s.word_at(q, w)) return true;
+  return false;
+}
+
 // The ASCII digits of [p, e), or empty when others are among them.
 std::string_view ascii_digits(const line& s, std::size_t p, std::size_t e) {
   for (std::size_t i = p; i < e; ++i)
@@ -190,7 +199,7 @@ void match_service(const line& s, std::size_t p, best& b) {
   const std::string_view d = ascii_digits(s, p, n.end);
   bool service_number = false;
   if (in_list(d, service) && !counted &&
-      (words_after(s, n.end, service_after) || s.any_word_before<phone_words>(s.label_end_before(p))))
+      (service_word_near(s, n.end) || s.any_word_before<phone_words>(s.label_end_before(p))))
     service_number = true;
   if (s.before(p) == U'打' && !counted) service_number = true;
   if (words_after(s, n.end, call_after)) service_number = true;

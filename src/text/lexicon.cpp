@@ -92,8 +92,8 @@ lexicon_table lexicon_table::parse(std::string_view tsv) {
   for (std::size_t k = 0; k < order.size(); ++k) {
     const std::size_t i = order[k];
     if (k > 0) {
-      const std::size_t j = order[k - 1];
-      if (t.entries_[i].text == t.entries_[j].text && t.entries_[i].lang == t.entries_[j].lang)
+      const std::size_t j = order[k - 1];  // already moved into `sorted`
+      if (t.entries_[i].text == sorted.back().text && t.entries_[i].lang == sorted.back().lang)
         throw lexicon_fault("the entry for \"" + t.entries_[i].text + "\" is given twice (first on line " +
                                 std::to_string(lines[j]) + ")",
                             lines[i], offsets[i]);

@@ -531,6 +531,8 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"time_range_ampm", en, "Open 9am-5pm daily", "TN_EN_TIME", 1},
       {"time_ampm", zh, "8:00 a.m.準時開會", "TN_ZH_AMPM", 1},
       {"time_ampm", en, "8:00 a.m.準時開會", "TN_EN_TIME", 1},
+      {"time_ampm_said", zh, "下午4pm開會", "TN_ZH_AMPM", 2},
+      {"time_ampm_said", en, "下午4pm開會", "TN_EN_TIME", 1},
       {"time_zone_en", zh, "Lands at 1:59 p.m. EST", "", 0},
       {"time_zone_en", en, "Lands at 1:59 p.m. EST", "TN_EN_TIME", 1},
       {"phone_en", zh, "Call 555-1234 now.", "", 0},

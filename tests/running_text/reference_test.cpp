@@ -33,6 +33,13 @@ const std::vector<std::string_view> pieces = {
     "&#", "&#20013;", ";", "NT$", "US$", "$", "€", "£", "¥", "￥", "＄", "ＮＴ", "3M", "7-11", "C++", "C#",
     "R&B", "AT&T", "COVID-19", "B2B", "A1PLUS", "0x", "ff", "PM2.5", "i7", "the", "in", "people", "km", "中",
     "文", "Ⅻ", "😀", "é", "丽", "𠀀", "⺀", "が", "한", "\u3000", "MAN O' WAR",
+    // the readers of context: English dates, times, telephone numbers and codes; Mandarin cues;
+    // the lexicon's entries
+    "March ", "Jan.", "may ", "Sept", "pm", "p.m.", "a.m", "am", " EST", "e.s.t", "ext. ", "+1 ", "800",
+    "555", "1-800-", "'", "'90s", "s", "AD", "A.D.", "BC", "in ", "born ", "since ", "the ", "of ", "summer ",
+    "ending in ", "otp ", "PIN ", "call ", "Dial ", "RTX ", "Boeing ", "took ", "\t", "台北101", "臺北",
+    "85度C", "7-Eleven", "７－１１", "花了", "耗時", "比數", "獲勝", "以", "撥打", "或", "打", "尾號", "後",
+    "號公車", "車次", "分機", "書號", "978", "5G", "4K", "1080p", "24H2", "-meter", "班", "熱線", "ab9453",
 };
 // clang-format on
 
