@@ -58,8 +58,8 @@ TEST(RunningTextLanguage, EnglishUsesTheEnglishVariantWhereThereIsOne) {
     codes.push_back(std::string(s.code) + "/" + std::to_string(s.variant));
   // A sign before a percentage has no English word of the rule's: it stays as written. Clock
   // times are read by readers of our own.
-  EXPECT_EQ(codes,
-            (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2", "TN_EN_TIME/1"}));
+  EXPECT_EQ(codes, (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2",
+                                             "TN_EN_TIME/1"}));
   EXPECT_EQ(span_text(line, tnrules::tag(line)[1]), "3%");
 }
 
