@@ -54,9 +54,20 @@ std::string read_span(py::handle code, py::handle span, int variant) {
   return tnrules::read(c, s, variant);
 }
 
-// The language by any of its names (the short ones are the ISO 639-1 codes of the two), and where
-// the date rules' words come from.
-tnrules::normalize_options text_options(const std::string& language, const std::string& wording) {
+// The lexicon= argument: None (the built-in entries alone), a Lexicon, or the path of a file to
+// load (str, bytes or os.PathLike; loaded on every call: load a Lexicon once for many calls).
+tnrules::lexicon lexicon_of(py::handle l) {
+  if (l.is_none()) return {};
+  if (py::isinstance<tnrules::lexicon>(l)) return l.cast<tnrules::lexicon>();
+  py::object path = py::module_::import("os").attr("fspath")(l);
+  std::string p = PyBytes_Check(path.ptr()) ? std::string(path.cast<py::bytes>()) : path.cast<std::string>();
+  return tnrules::lexicon::load(p);
+}
+
+// The language by any of its names (the short ones are the ISO 639-1 codes of the two), where the
+// date rules' words come from, and the lexicon.
+tnrules::normalize_options text_options(const std::string& language, const std::string& wording,
+                                        py::handle lexicon) {
   tnrules::normalize_options o;
   if (language == "auto")
     o.lang = tnrules::language::automatic;
@@ -75,6 +86,7 @@ tnrules::normalize_options text_options(const std::string& language, const std::
     o.words = tnrules::wording::thread;
   else
     throw py::value_error("wording must be 'line', 'fixed' or 'thread', not '" + wording + "'");
+  o.lexicon = lexicon_of(lexicon);
   return o;
 }
 
@@ -131,10 +143,10 @@ std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::
 }
 
 std::string normalize_text(py::handle text, const std::string& language, py::handle spans,
-                           const std::string& wording) {
+                           const std::string& wording, py::handle lexicon) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  const tnrules::normalize_options o = text_options(language, wording);
+  const tnrules::normalize_options o = text_options(language, wording, lexicon);
   if (spans.is_none()) {
     py::gil_scoped_release released;
     return tnrules::normalize(t, o);
@@ -165,10 +177,11 @@ py::list span_tuples(std::string_view text, const std::vector<tnrules::tagged_sp
   return list;
 }
 
-py::list tag_text(py::handle text, const std::string& language, const std::string& wording) {
+py::list tag_text(py::handle text, const std::string& language, const std::string& wording,
+                  py::handle lexicon) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  const tnrules::normalize_options o = text_options(language, wording);
+  const tnrules::normalize_options o = text_options(language, wording, lexicon);
   std::vector<tnrules::tagged_span> spans;
   {
     py::gil_scoped_release released;
@@ -648,9 +661,9 @@ std::size_t batch_bytes(unsigned threads) {
 
 template <class Result>
 py::list read_lines(py::handle lines, const std::string& language, int threads_asked,
-                    const std::string& wording) {
+                    const std::string& wording, py::handle lexicon) {
   using batch = lines_work<Result>;
-  const tnrules::normalize_options options = text_options(language, wording);
+  const tnrules::normalize_options options = text_options(language, wording, lexicon);
   const unsigned threads = thread_count(threads_asked);
   py::iterator it = py::iter(lines);
   py::list results;
@@ -758,12 +771,13 @@ py::list read_lines(py::handle lines, const std::string& language, int threads_a
 }
 
 py::list normalize_lines(py::handle lines, const std::string& language, int threads,
-                         const std::string& wording) {
-  return read_lines<text_out>(lines, language, threads, wording);
+                         const std::string& wording, py::handle lexicon) {
+  return read_lines<text_out>(lines, language, threads, wording, lexicon);
 }
 
-py::list tag_lines(py::handle lines, const std::string& language, int threads, const std::string& wording) {
-  return read_lines<tag_out>(lines, language, threads, wording);
+py::list tag_lines(py::handle lines, const std::string& language, int threads, const std::string& wording,
+                   py::handle lexicon) {
+  return read_lines<tag_out>(lines, language, threads, wording, lexicon);
 }
 
 // The lines of a block of a file, as bytes, read as `tnrules --text` reads them.
@@ -781,8 +795,8 @@ struct block_work final : work {
 // line's spoken form followed by an LF, an empty line for a line that cannot be read. Returns
 // (bytes, [(line number counted from first_line, message, offset or None), ...]).
 py::tuple normalize_block(py::bytes data, const std::string& language, int threads_asked,
-                          const std::string& wording, std::size_t first_line) {
-  const tnrules::normalize_options options = text_options(language, wording);
+                          const std::string& wording, py::handle lexicon, std::size_t first_line) {
+  const tnrules::normalize_options options = text_options(language, wording, lexicon);
   const unsigned threads = thread_count(threads_asked);
   const std::string_view text(PyBytes_AS_STRING(data.ptr()),
                               static_cast<std::size_t>(PyBytes_GET_SIZE(data.ptr())));
@@ -865,13 +879,33 @@ PYBIND11_MODULE(_tnrules, m) {
   m.def("rules", [] { return info_list(tnrules::rules()); });
   m.def("readers", [] { return info_list(tnrules::readers()); });
   m.def("version", &tnrules::version);
+  py::class_<tnrules::lexicon>(
+      m, "Lexicon",
+      "Lexicon(path): the entries of a UTF-8 file of lines text<TAB>reading[<TAB>zh|en], "
+      "read before any pattern where they stand as whole words (the longest first), beside "
+      "the built-in entries (台北101, 7-11, 3M, ...), which an entry of the same text and "
+      "language stands in for. zh or en reads an entry only where that language is read. "
+      "Load it once and pass it to normalize(..., lexicon=) and tag(..., lexicon=) for "
+      "every line: it is shared, never copied, and threads may use it at once. A bad file "
+      "raises tnrules.Error naming its line.")
+      .def(py::init([](py::handle path) { return lexicon_of(path); }), py::arg("path"))
+      .def_static(
+          "from_text",
+          [](py::handle tsv, const std::string& name) {
+            py::object keep;
+            return tnrules::lexicon::from_text(utf8_bytes(tsv, keep, "text"), name);
+          },
+          py::arg("text"), py::arg("name") = "lexicon",
+          "from_text(text, name='lexicon') -> Lexicon: the entries of the text of such a file; `name` "
+          "stands for the file in messages")
+      .def("__len__", &tnrules::lexicon::size, "the caller's entries (the built-in ones not counted)");
   m.def("normalize", &normalize_text, py::arg("text"), py::arg("language"), py::arg("spans"),
-        py::arg("wording"));
-  m.def("tag", &tag_text, py::arg("text"), py::arg("language"), py::arg("wording"));
+        py::arg("wording"), py::arg("lexicon"));
+  m.def("tag", &tag_text, py::arg("text"), py::arg("language"), py::arg("wording"), py::arg("lexicon"));
   m.def("normalize_lines", &normalize_lines, py::arg("lines"), py::arg("language"), py::arg("threads"),
-        py::arg("wording"));
+        py::arg("wording"), py::arg("lexicon"));
   m.def("tag_lines", &tag_lines, py::arg("lines"), py::arg("language"), py::arg("threads"),
-        py::arg("wording"));
+        py::arg("wording"), py::arg("lexicon"));
   m.def("normalize_block", &normalize_block, py::arg("data"), py::arg("language"), py::arg("threads"),
-        py::arg("wording"), py::arg("first_line"));
+        py::arg("wording"), py::arg("lexicon"), py::arg("first_line"));
 }

@@ -111,10 +111,10 @@ def test_span_start_and_end_through_copies_and_replace():
 
 SIGNATURES = {
     "read": "(code, span, variant=1)",
-    "normalize": "(text, language='auto', spans=None, wording='line')",
-    "tag": "(text, language='auto', wording='line')",
-    "normalize_lines": "(lines, language='auto', *, threads=1, wording='line')",
-    "tag_lines": "(lines, language='auto', *, threads=1, wording='line')",
+    "normalize": "(text, language='auto', spans=None, wording='line', lexicon=None)",
+    "tag": "(text, language='auto', wording='line', lexicon=None)",
+    "normalize_lines": "(lines, language='auto', *, threads=1, wording='line', lexicon=None)",
+    "tag_lines": "(lines, language='auto', *, threads=1, wording='line', lexicon=None)",
     "rules": "()",
     "readers": "()",
     "version": "()",

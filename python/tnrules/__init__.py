@@ -27,12 +27,16 @@ from: 'line' (the default: a generator started afresh for each line, so that a l
 same wherever and whenever it is read, on any thread or machine), 'fixed' (日 and 星期 always) or
 'thread' (the generator of the thread that reads the line, carried from line to line, which
 read() draws from).
+
+Lexicon(path) loads a lexicon once: lines text<TAB>reading[<TAB>zh|en], entries read before the
+patterns where they stand as whole words, beside the built-in ones (台北101, 7-11, 3M, ...). The
+functions that read lines take it as lexicon=... (or a path, loaded for that call).
 """
 
 from collections import namedtuple as _namedtuple
 
 from . import _tnrules
-from ._tnrules import Error
+from ._tnrules import Error, Lexicon
 
 _SpanFields = _namedtuple("Span", "offset length text kind code variant")
 
@@ -81,7 +85,7 @@ def read(code, span, variant=1):
     return _tnrules.read(code, span, variant)
 
 
-def normalize(text, language="auto", spans=None, wording="line"):
+def normalize(text, language="auto", spans=None, wording="line", lexicon=None):
     """The spoken form of a line of running text (str or bytes).
 
     Every span that needs reading (numbers, dates, times, money, URLs, ...) is read by the rule
@@ -89,22 +93,27 @@ def normalize(text, language="auto", spans=None, wording="line"):
     around it), 'zh' or 'mandarin', 'en' or 'english'. With `spans` (Spans as tag() returns them,
     possibly changed, or plain (offset, length, code, variant) tuples, byte offsets), those spans
     are read instead of the ones the front end would find. `wording` is 'line', 'fixed' or
-    'thread' (see the module's help). Raises tnrules.Error for text that is not valid UTF-8 or
-    holds a NUL, and for spans that are out of order, overlap, leave the text or name an unknown
-    code."""
-    return _tnrules.normalize(text, language, spans, wording)
+    'thread' (see the module's help). `lexicon` is a Lexicon, or the path of its file (loaded for
+    this call alone), whose entries are read before the patterns; None reads the built-in entries
+    alone. Raises tnrules.Error for text that is not valid UTF-8 or holds a NUL, for spans that
+    are out of order, overlap, leave the text or name an unknown code, and for a bad lexicon
+    file."""
+    return _tnrules.normalize(text, language, spans, wording, lexicon)
 
 
-def tag(text, language="auto", wording="line"):
+def tag(text, language="auto", wording="line", lexicon=None):
     """The spans normalize(text, language) reads, in text order, without reading them: a list of
     Span, with byte offsets (offset, length) and str indices (start, end). `wording` is checked as
-    normalize checks it; finding the spans draws no words, so it changes nothing."""
-    return [Span(*t) for t in _tnrules.tag(text, language, wording)]
+    normalize checks it; finding the spans draws no words, so it changes nothing. An entry of the
+    lexicon (the built-in one, or `lexicon` beside it) has the kind 'lexicon'; pass the same
+    lexicon to normalize(text, spans=..., lexicon=...) to read such spans back."""
+    return [Span(*t) for t in _tnrules.tag(text, language, wording, lexicon)]
 
 
-def normalize_lines(lines, language="auto", *, threads=1, wording="line"):
+def normalize_lines(lines, language="auto", *, threads=1, wording="line", lexicon=None):
     """normalize() of every line of `lines` (an iterable of str or bytes), as a list of str in the
-    same order, equal to [normalize(line, language, wording=wording) for line in lines].
+    same order, equal to [normalize(line, language, wording=wording, lexicon=lexicon) for line in
+    lines] (a lexicon given by its path is loaded once for the call).
 
     The lines are read on `threads` threads (0: one per core), the calling thread and worker
     threads of the call's own, with the GIL released while they are read, a batch at a time, so
@@ -114,13 +123,13 @@ def normalize_lines(lines, language="auto", *, threads=1, wording="line"):
     line that cannot be
     read raises tnrules.Error, "line I: ...", with `line` its index and `offset` the byte offset
     in it; no list is returned then."""
-    return _tnrules.normalize_lines(lines, language, threads, wording)
+    return _tnrules.normalize_lines(lines, language, threads, wording, lexicon)
 
 
-def tag_lines(lines, language="auto", *, threads=1, wording="line"):
+def tag_lines(lines, language="auto", *, threads=1, wording="line", lexicon=None):
     """tag() of every line of `lines`, as a list (one list of Span per line), read on `threads`
     threads as normalize_lines reads them."""
-    return [[Span(*t) for t in spans] for spans in _tnrules.tag_lines(lines, language, threads, wording)]
+    return [[Span(*t) for t in spans] for spans in _tnrules.tag_lines(lines, language, threads, wording, lexicon)]
 
 
 def rules():
@@ -149,5 +158,5 @@ def __getattr__(name):
 
 
 __version__ = version()
-__all__ = ["Error", "Span", "normalize", "normalize_lines", "read", "readers", "rules", "tag", "tag_lines",
-           "version"]
+__all__ = ["Error", "Lexicon", "Span", "normalize", "normalize_lines", "read", "readers", "rules", "tag",
+           "tag_lines", "version"]

@@ -5,7 +5,9 @@ of `tnrules.dask`, does. Every function takes `language` ('auto', 'zh' or 'manda
 'english'), `wording` ('line', the default, 'fixed' or 'thread', as tnrules.normalize takes it:
 with 'line' a line reads the same on whichever worker reads it) and `threads` (the threads each
 task reads its lines on, as in tnrules.normalize_lines; 1 by default, since Dask already runs a
-task on every worker thread).
+task on every worker thread) and `lexicon` (None, a tnrules.Lexicon, or the path of its file).
+A Lexicon cannot be sent to another process: on a cluster give the path, which every worker must
+see; it is loaded once for each partition or file.
 
 Bags of lines (dask.bag.read_text):
 
@@ -61,26 +63,26 @@ def _split_newlines(lines):
     return bodies, ends
 
 
-def normalize_partition(lines, language="auto", *, threads=1, wording="line"):
+def normalize_partition(lines, language="auto", *, threads=1, wording="line", lexicon=None):
     """A partition of a bag of lines (str or bytes) in its spoken form, as a list of str, for
     bag.map_partitions. A line that ends with a newline is read without it, as `tnrules --text`
     reads a line (a CR before it stays in the line), and its spoken form gets the newline back.
     A line that cannot be read raises tnrules.Error (`line`: its index in the partition)."""
     bodies, ends = _split_newlines(lines)
-    spoken = tnrules.normalize_lines(bodies, language, threads=threads, wording=wording)
+    spoken = tnrules.normalize_lines(bodies, language, threads=threads, wording=wording, lexicon=lexicon)
     return [s + "\n" if end else s for s, end in zip(spoken, ends)]
 
 
-def tag_partition(lines, language="auto", *, threads=1, wording="line"):
+def tag_partition(lines, language="auto", *, threads=1, wording="line", lexicon=None):
     """The spans of every line of a partition (a list of tnrules.Span per line, as tnrules.tag
     gives them), a line's final newline left out as normalize_partition leaves it out."""
     bodies, _ = _split_newlines(lines)
-    return tnrules.tag_lines(bodies, language, threads=threads, wording=wording)
+    return tnrules.tag_lines(bodies, language, threads=threads, wording=wording, lexicon=lexicon)
 
 
-def normalize_bag(bag, language="auto", *, threads=1, wording="line"):
+def normalize_bag(bag, language="auto", *, threads=1, wording="line", lexicon=None):
     """A dask.bag of lines in its spoken form: normalize_partition over every partition."""
-    return bag.map_partitions(normalize_partition, language, threads=threads, wording=wording)
+    return bag.map_partitions(normalize_partition, language, threads=threads, wording=wording, lexicon=lexicon)
 
 
 def _text_dtype(dtype):
@@ -89,7 +91,7 @@ def _text_dtype(dtype):
     return dtype if dtype == object or str(dtype).startswith("string") else object
 
 
-def normalize_series(series, language="auto", *, threads=1, wording="line"):
+def normalize_series(series, language="auto", *, threads=1, wording="line", lexicon=None):
     """A text column in its spoken form, with the same index, name and dtype: a pandas Series
     gives a pandas Series, a dask.dataframe Series a dask Series (read partition by partition).
     (A column of another dtype, such as category, gives an object column.) Missing values (None,
@@ -97,22 +99,23 @@ def normalize_series(series, language="auto", *, threads=1, wording="line"):
     TypeError."""
     if dask.is_dask_collection(series):
         return series.map_partitions(normalize_series, language, threads=threads, wording=wording,
-                                     meta=(series.name, _text_dtype(series.dtype)))
+                                     lexicon=lexicon, meta=(series.name, _text_dtype(series.dtype)))
     present = series.notna()
     if bool(present.all()):
-        spoken = tnrules.normalize_lines(series.tolist(), language, threads=threads, wording=wording)
+        spoken = tnrules.normalize_lines(series.tolist(), language, threads=threads, wording=wording,
+                                         lexicon=lexicon)
         return series._constructor(spoken, index=series.index, name=series.name,
                                    dtype=_text_dtype(series.dtype))
     out = series.astype(_text_dtype(series.dtype))
     out[present] = tnrules.normalize_lines(series[present].tolist(), language, threads=threads,
-                                           wording=wording)
+                                           wording=wording, lexicon=lexicon)
     return out
 
 
-def normalize_column(df, column, language="auto", *, into=None, threads=1, wording="line"):
+def normalize_column(df, column, language="auto", *, into=None, threads=1, wording="line", lexicon=None):
     """A data frame (pandas or dask.dataframe) with its text column `column` in its spoken form,
     in place of the text, or in a column `into` beside it; the frame given is not changed."""
-    spoken = normalize_series(df[column], language, threads=threads, wording=wording)
+    spoken = normalize_series(df[column], language, threads=threads, wording=wording, lexicon=lexicon)
     return df.assign(**{into or column: spoken})
 
 
@@ -125,7 +128,7 @@ not be read (each written as an empty line, as `tnrules --text` writes it)."""
 _BLOCK = 1 << 22
 
 
-def normalize_file(path, output, language="auto", *, threads=1, wording="line"):
+def normalize_file(path, output, language="auto", *, threads=1, wording="line", lexicon=None):
     """Reads the file `path` as `tnrules --text` reads it and writes what the command would print
     to `output`, the same bytes: each line (up to an LF; a CR before the LF stays in the line, so
     CRLF files stay CRLF) in its spoken form followed by an LF, a last line without its LF read
@@ -134,6 +137,8 @@ def normalize_file(path, output, language="auto", *, threads=1, wording="line"):
     `output` once complete, so that a reader never sees half a file; memory stays bounded
     whatever the file's size."""
     path, output = os.fspath(path), os.fspath(output)
+    if lexicon is not None and not isinstance(lexicon, tnrules.Lexicon):
+        lexicon = tnrules.Lexicon(lexicon)  # once for the file's blocks
     directory = os.path.dirname(os.path.abspath(output))
     os.makedirs(directory, exist_ok=True)
     temporary = os.path.join(directory, f".{os.path.basename(output)}.{secrets.token_hex(6)}.part")
@@ -153,13 +158,13 @@ def normalize_file(path, output, language="auto", *, threads=1, wording="line"):
                     rest = data
                     continue
                 spoken, bad = _tnrules.normalize_block(data[:cut] if cut < len(data) else data,
-                                                       language, threads, wording, line)
+                                                       language, threads, wording, lexicon, line)
                 target.write(spoken)
                 errors.extend((n, message) for n, message, _ in bad)
                 line += data.count(b"\n", 0, cut)
                 rest = data[cut:]
             if rest:
-                spoken, bad = _tnrules.normalize_block(rest, language, threads, wording, line)
+                spoken, bad = _tnrules.normalize_block(rest, language, threads, wording, lexicon, line)
                 target.write(spoken)
                 errors.extend((n, message) for n, message, _ in bad)
                 line += 1
@@ -173,7 +178,7 @@ def normalize_file(path, output, language="auto", *, threads=1, wording="line"):
     return FileReport(path, output, line - 1, errors)
 
 
-def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, wording="line",
+def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, wording="line", lexicon=None,
                     on_bad_line="raise"):
     """Reads every file of `paths` as normalize_file (and `tnrules --text`) reads it, one Dask
     task per file, and writes each output under `out_dir` with the input's file name. Returns the
@@ -208,6 +213,7 @@ def normalize_files(paths, out_dir, client=None, language="auto", *, threads=1, 
 
     tasks = [
         dask.delayed(normalize_file, pure=False)(path, output, language, threads=threads, wording=wording,
+                                                lexicon=lexicon,
                                                 dask_key_name=f"tnrules-normalize_file-{k}-{os.path.basename(path)}")
         for k, (path, output) in enumerate(zip(paths, outputs))
     ]
