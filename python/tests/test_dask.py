@@ -143,6 +143,19 @@ def test_files_in_a_language_and_a_wording_as_the_command_reads_them(corpus, tmp
         assert (status != 0) == bool(report.errors)
 
 
+def test_files_with_a_lexicon_as_the_command_reads_them(corpus, client, tmp_path):
+    lexicon = tmp_path / "mine.tsv"
+    lexicon.write_text("颱風\t颱風警報\nOrder\tthe order\ten\n", encoding="utf-8")
+    out_dir = tmp_path / "spoken"
+    reports = td.normalize_files(corpus, out_dir, client=client, lexicon=str(lexicon), on_bad_line="report")
+    for path, report in zip(corpus, reports):
+        expected, _ = text_command(path, "--lexicon", str(lexicon))
+        assert (out_dir / path.name).read_bytes() == expected, path.name
+    assert "颱風警報" in (out_dir / "news.txt").read_text(encoding="utf-8")
+    spoken = td.normalize_partition(["Order 3\n"], lexicon=tnrules.Lexicon(lexicon))
+    assert spoken == [tnrules.normalize("Order 3", lexicon=tnrules.Lexicon(lexicon)) + "\n"]
+
+
 def test_files_refused_before_anything_is_written(corpus, tmp_path):
     other = tmp_path / "other"
     other.mkdir()

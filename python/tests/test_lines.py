@@ -194,8 +194,24 @@ def test_other_threads_run_while_lines_are_read():
 
 @pytest.mark.parametrize("threads", [1, 2])
 def test_long_lines(threads):
-    lines = ["中" * 700_000 + " 12", "3", "é" * 600_000, "\U0001F600" * 300_000 + "4", "a 5" * 400_000] * 2
+    lines = ["中" * 700_000 + " 12", "3", "é" * 600_000, "\U0001F600" * 300_000 + "4", "abc " * 300_000 + "12"] * 2
     assert tnrules.normalize_lines(lines, threads=threads) == [tnrules.normalize(line) for line in lines]
+
+
+@pytest.mark.parametrize("threads", [1, 4])
+def test_a_lexicon_for_every_line(tmp_path, threads):
+    path = tmp_path / "mine.tsv"
+    path.write_text("新光三越\t新光三越百貨\nACME-3\tacme three\ten\n", encoding="utf-8")
+    lexicon = tnrules.Lexicon(path)
+    lines = ["去新光三越和台北101", "I bought ACME-3 today", "12.5"] * 3000
+    expected = [tnrules.normalize(line, lexicon=lexicon) for line in lines]
+    assert expected[:2] == ["去新光三越百貨和台北一零一", "I bought acme three today"]
+    assert tnrules.normalize_lines(lines, threads=threads, lexicon=lexicon) == expected
+    assert tnrules.normalize_lines(lines, threads=threads, lexicon=str(path)) == expected  # loaded once
+    assert tnrules.tag_lines(lines[:3], threads=threads, lexicon=lexicon) == [tnrules.tag(l, lexicon=lexicon)
+                                                                              for l in lines[:3]]
+    with pytest.raises(tnrules.Error):
+        tnrules.normalize_lines(lines, threads=threads, lexicon=tmp_path / "missing.tsv")
 
 
 def test_str_subclasses_are_read_as_strs():

@@ -15,4 +15,6 @@ def main() -> None:
     tnrules.tag("12")[0].offset.upper()  # error
     tnrules.tag("12")[0].start + 1  # error
     tnrules.dask.normalize_files(["a.txt"], "out", on_bad_line="ignore")  # error
+    tnrules.normalize("12", lexicon=3)  # error
+    tnrules.normalize_lines(["1"], wording="random")  # error
     print(count)

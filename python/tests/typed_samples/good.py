@@ -30,8 +30,12 @@ def main() -> None:
     except tnrules.Error as e:
         where: Optional[int] = e.offset
         which: Optional[int] = e.line
-    spoken: List[str] = tnrules.dask.normalize_partition(["12\n"], "zh")
+    lexicon = tnrules.Lexicon("mine.tsv")
+    entries: int = len(lexicon) + len(tnrules.Lexicon.from_text("a\tb\n"))
+    line = tnrules.normalize("x", lexicon=lexicon)
+    lines = tnrules.normalize_lines(["x"], lexicon="mine.tsv", wording="fixed")
+    spoken: List[str] = tnrules.dask.normalize_partition(["12\n"], "zh", lexicon=lexicon)
     reports = tnrules.dask.normalize_files(["a.txt"], "out", on_bad_line="report")
     for report in reports:
         count: int = report.lines + len(report.errors)
-    print(reading, line, offset, start, text, moved, lines, tagged, code, version, where, which, spoken, count)
+    print(entries, reading, line, offset, start, text, moved, lines, tagged, code, version, where, which, spoken, count)
