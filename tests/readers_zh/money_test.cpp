@@ -59,8 +59,8 @@ TEST(TN_ZH_MONEY, RangesAndPricesPerUnit) {
 
 // What MMTDSF has always read, it still reads.
 TEST(TN_ZH_MONEY, TheRulesReadingWhereItWasRight) {
-  for (const char* span : {"NT$1,200", "NT$1,200-1,500", "US$5-10", "€3", "₩5000", "ＮＴ＄１２００", "HK$20",
-                           "AB$5", "S$3"})
+  for (const char* span :
+       {"NT$1,200", "NT$1,200-1,500", "US$5-10", "€3", "₩5000", "ＮＴ＄１２００", "HK$20", "AB$5", "S$3"})
     EXPECT_EQ(run_rule("TN_ZH_MONEY", span), run_rule("MMTDSF", span)) << span;
   // Text that is no sum of money goes to MMTDSF too.
   for (const char* span : {"", "30", "$", "abc"})
