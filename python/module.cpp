@@ -42,8 +42,20 @@ std::string read_span(py::handle code, py::handle span, int variant) {
   return tnrules::read(c, s, variant);
 }
 
-tnrules::normalize_options text_options(const std::string& language, const std::string& wording) {
+// The lexicon= argument: None (the built-in entries alone), a Lexicon, or the path of a file to
+// load (str, bytes or os.PathLike; loaded on every call: load a Lexicon once for many lines).
+tnrules::lexicon lexicon_of(py::handle l) {
+  if (l.is_none()) return {};
+  if (py::isinstance<tnrules::lexicon>(l)) return l.cast<tnrules::lexicon>();
+  py::object path = py::module_::import("os").attr("fspath")(l);
+  std::string p = PyBytes_Check(path.ptr()) ? std::string(path.cast<py::bytes>()) : path.cast<std::string>();
+  return tnrules::lexicon::load(p);
+}
+
+tnrules::normalize_options text_options(const std::string& language, const std::string& wording,
+                                        py::handle lexicon) {
   tnrules::normalize_options o;
+  o.lexicon = lexicon_of(lexicon);
   if (wording == "line")
     o.words = tnrules::wording::line;
   else if (wording == "fixed")
@@ -84,10 +96,10 @@ std::vector<tnrules::tagged_span> spans_from(py::handle spans, std::vector<std::
 }
 
 std::string normalize_text(py::handle text, const std::string& language, py::handle spans,
-                           const std::string& wording) {
+                           const std::string& wording, py::handle lexicon) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  const tnrules::normalize_options o = text_options(language, wording);
+  const tnrules::normalize_options o = text_options(language, wording, lexicon);
   if (spans.is_none()) {
     py::gil_scoped_release released;
     return tnrules::normalize(t, o);
@@ -99,10 +111,11 @@ std::string normalize_text(py::handle text, const std::string& language, py::han
 }
 
 // (offset, length, text, kind, code, variant) per span; tnrules/__init__.py makes them Spans.
-py::list tag_text(py::handle text, const std::string& language, const std::string& wording) {
+py::list tag_text(py::handle text, const std::string& language, const std::string& wording,
+                  py::handle lexicon) {
   py::object keep;
   std::string_view t = utf8_bytes(text, keep, "text");
-  tnrules::normalize_options o = text_options(language, wording);
+  tnrules::normalize_options o = text_options(language, wording, lexicon);
   std::vector<tnrules::tagged_span> spans;
   {
     py::gil_scoped_release released;
@@ -161,9 +174,29 @@ PYBIND11_MODULE(_tnrules, m) {
       "readers() -> list of (code, description): the readers of our own (TN_EN_..., TN_ZH_...), in "
       "the order of their table; read() takes their codes as it takes the rules'");
   m.def("version", &tnrules::version, "version() -> the library's version, 'MAJOR.MINOR.PATCH'");
+  py::class_<tnrules::lexicon>(
+      m, "Lexicon",
+      "Lexicon(path): the entries of a UTF-8 file of lines text<TAB>reading[<TAB>zh|en], "
+      "read before any pattern where they stand as whole words (the longest first), beside "
+      "the built-in entries (台北101, 7-11, 3M, ...), which an entry of the same text and "
+      "language stands in for. zh or en reads an entry only where that language is read. "
+      "Load it once and pass it to normalize(..., lexicon=) and tag(..., lexicon=) for "
+      "every line: it is shared, never copied, and threads may use it at once. A bad file "
+      "raises tnrules.Error naming its line.")
+      .def(py::init([](py::handle path) { return lexicon_of(path); }), py::arg("path"))
+      .def_static(
+          "from_text",
+          [](py::handle tsv, const std::string& name) {
+            py::object keep;
+            return tnrules::lexicon::from_text(utf8_bytes(tsv, keep, "text"), name);
+          },
+          py::arg("text"), py::arg("name") = "lexicon",
+          "from_text(text, name='lexicon') -> Lexicon: the entries of the text of such a file; `name` "
+          "stands for the file in messages")
+      .def("__len__", &tnrules::lexicon::size, "the caller's entries (the built-in ones not counted)");
   m.def("normalize", &normalize_text, py::arg("text"), py::arg("language") = "auto",
-        py::arg("spans") = py::none(), py::arg("wording") = "line",
-        "normalize(text, language='auto', spans=None, wording='line') -> str\n\n"
+        py::arg("spans") = py::none(), py::arg("wording") = "line", py::arg("lexicon") = py::none(),
+        "normalize(text, language='auto', spans=None, wording='line', lexicon=None) -> str\n\n"
         "The spoken form of a line of running text (str or bytes): every span that needs reading "
         "(numbers, dates, times, money, URLs, ...) read by the rule made for it, everything else copied "
         "unchanged. `language` is 'auto' (each span by the words around it), 'mandarin' or 'english'. "
@@ -171,7 +204,11 @@ PYBIND11_MODULE(_tnrules, m) {
         "the front end would find. `wording` is where the date words (日 or 號, 星期 or 禮拜) come from: "
         "'line' (a generator started afresh for the line, so that it reads the same wherever it is read), "
         "'fixed' (日 and 星期 always) or 'thread' (the calling thread's generator, as read() uses it). "
+        "`lexicon` is a Lexicon, or the path of its file (loaded for this call alone), whose entries "
+        "are read before the patterns; None reads the built-in entries alone. "
         "Raises tnrules.Error for text that is not valid UTF-8 or holds a NUL, "
-        "and for spans that are out of order, overlap, leave the text or name an unknown code.");
-  m.def("_tag", &tag_text, py::arg("text"), py::arg("language") = "auto", py::arg("wording") = "line");
+        "for spans that are out of order, overlap, leave the text or name an unknown code, and for a "
+        "bad lexicon file.");
+  m.def("_tag", &tag_text, py::arg("text"), py::arg("language") = "auto", py::arg("wording") = "line",
+        py::arg("lexicon") = py::none());
 }

@@ -22,11 +22,15 @@ normalize(..., wording='line') and tag(..., wording='line') take where the date 
 星期 or 禮拜) come from: 'line' (a generator started afresh for each line, so that a line reads the
 same wherever it is read), 'fixed' (日 and 星期 always) or 'thread' (the thread's generator, which
 read() draws from).
+
+Lexicon(path) loads a lexicon once: lines text<TAB>reading[<TAB>zh|en], entries read before the
+patterns where they stand as whole words, beside the built-in ones (台北101, 7-11, 3M, ...).
+normalize(..., lexicon=...) and tag(..., lexicon=...) take it (or a path, loaded for that call).
 """
 
 from collections import namedtuple
 
-from ._tnrules import Error, _tag, normalize, read, readers, rules, version
+from ._tnrules import Error, Lexicon, _tag, normalize, read, readers, rules, version
 
 Span = namedtuple("Span", "offset length text kind code variant")
 Span.__doc__ = """A span of a line and the rule chosen for it: `offset` and `length` in bytes of the
@@ -34,13 +38,15 @@ line's UTF-8 form, `text` the span itself, `kind` what it is ('date', 'money', '
 `code` and `variant` the rule that reads it."""
 
 
-def tag(text, language="auto", wording="line"):
-    """tag(text, language='auto', wording='line') -> list of Span
+def tag(text, language="auto", wording="line", lexicon=None):
+    """tag(text, language='auto', wording='line', lexicon=None) -> list of Span
 
     The spans normalize(text, language) reads, in text order, without reading them. `wording` is
-    checked as normalize checks it; finding the spans draws no words, so it changes nothing."""
-    return [Span(*t) for t in _tag(text, language, wording)]
+    checked as normalize checks it; finding the spans draws no words, so it changes nothing. An
+    entry of the lexicon (the built-in one, or `lexicon` beside it) has the kind 'lexicon'; pass
+    the same lexicon to normalize(text, spans=..., lexicon=...) to read such spans back."""
+    return [Span(*t) for t in _tag(text, language, wording, lexicon)]
 
 
 __version__ = version()
-__all__ = ["Error", "Span", "normalize", "read", "readers", "rules", "tag", "version"]
+__all__ = ["Error", "Lexicon", "Span", "normalize", "read", "readers", "rules", "tag", "version"]

@@ -108,6 +108,45 @@ bool digit_range(const line& s, std::size_t, const context& x) {
   return is_range_mark(after_unit) || is_range_word(after_unit);
 }
 
+bool digit_ampm(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return is_colon(f) || f == '.' || f == ' ' || f == 'a' || f == 'p' || f == 'A' || f == 'P' ||
+         is_range_mark(f);
+}
+bool digit_day_month(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return f == ' ' || f == '-' || f == '.' || f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' ||
+         f == 'N' || f == 'R' || f == 'T';
+}
+bool digit_four(const line&, std::size_t p, const context& x) { return x.run - p == 4; }
+bool digit_decade(const line&, std::size_t, const context& x) {
+  return x.f == 's' || x.f == '\'' || x.f == ' ';
+}
+bool digit_era(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return f == ' ' || f == 'a' || f == 'A' || f == 'b' || f == 'B' || f == 'c' || f == 'C';
+}
+bool digit_year_char(const line&, std::size_t, const context& x) { return x.f == U'年'; }
+bool digit_phone_en(const line& s, std::size_t p, const context& x) {
+  return (x.run - p == 3 || (x.run - p == 1 && s.at(p) == '1')) && (x.f == '-' || x.f == '.' || x.f == ' ');
+}
+bool digit_service(const line&, std::size_t p, const context& x) { return x.run - p >= 2; }
+bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }
+bool digit_cue_after(const line&, std::size_t, const context& x) {
+  return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
+}
+bool digit_code(const line&, std::size_t, const context& x) {
+  return is_ascii_letter(x.f) || x.f == '-' || x.f == '.';
+}
+bool digit_model(const line& s, std::size_t p, const context& x) {
+  return x.run - p >= 3 && p > 0 && s.byte(p - 1) == ' ';
+}
+bool digit_score(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_dash(x.f); }
+bool digit_dash_pair(const line&, std::size_t, const context& x) { return is_dash(x.g); }
+bool digit_two_range(const line& s, std::size_t p, const context& x) {
+  return digit_of(s.at(p)) == 2 && (is_dash(x.f) || is_tilde(x.f));
+}
+
 // --- at a letter: what the word holds and what follows it
 bool punct_after(const context& x) {
   const char32_t f = x.f;
@@ -125,7 +164,7 @@ bool letter_money(const line& s, std::size_t p, const context& x) {
                                               is_upper(s.at(p + 2)) && is_ascii_digit(s.at(p + 3)));
 }
 bool letter_version(const line& s, std::size_t p, const context& x) {
-  return x.digit && (s.at(p) == 'v' || s.at(p) == 'V');
+  return (x.digit || is_fw_digit(x.f)) && (s.at(p) == 'v' || s.at(p) == 'V');  // v1.2, v１.２
 }
 bool letter_dotted_id(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '.'; }
 bool letter_label(const line&, std::size_t, const context& x) { return x.f == '.'; }
@@ -143,6 +182,11 @@ bool letter_and(const line&, std::size_t, const context& x) { return x.f == '&' 
 bool letter_basement(const line& s, std::size_t p, const context& x) {
   return x.digit && s.at(p) == 'B' && x.run - p <= 3;
 }
+bool letter_month(const line&, std::size_t p, const context& x) {
+  return !x.digit && x.run - p >= 3 && x.run - p <= 9 && (x.f == ' ' || x.f == '.' || is_dash(x.f));
+}
+bool letter_era(const line& s, std::size_t p, const context&) { return s.at(p) == 'A'; }
+bool letter_digit(const line&, std::size_t, const context& x) { return x.digit; }
 
 // The matchers of each starting character, with their gates.
 constexpr std::array digit_matchers = {
@@ -168,6 +212,24 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_mixed, match_mixed_fraction},
     dispatch_entry{digit_math, match_math},
     dispatch_entry{digit_difference, match_difference},
+    dispatch_entry{digit_ampm, match_ampm},
+    dispatch_entry{digit_colon, match_duration},
+    dispatch_entry{digit_day_month, match_day_month},
+    dispatch_entry{digit_date, match_numeric_date_en},
+    dispatch_entry{digit_four, match_year_en},
+    dispatch_entry{digit_decade, match_decade},
+    dispatch_entry{digit_era, match_era},
+    dispatch_entry{digit_year_char, match_roc_year},
+    dispatch_entry{digit_phone_en, match_phone_en},
+    dispatch_entry{digit_service, match_service},
+    dispatch_entry{digit_dash, match_dashed_id},
+    dispatch_entry{digit_cue_after, match_digit_cues},
+    dispatch_entry{digit_code, match_code_digit},
+    dispatch_entry{digit_model, match_model_number},
+    dispatch_entry{digit_score, match_score},
+    dispatch_entry{digit_dash_pair, match_dash_pair},
+    dispatch_entry{digit_two_range, match_range_two},
+    dispatch_entry{digit_four, match_year_span_en},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -185,6 +247,9 @@ constexpr std::array letter_matchers = {
     dispatch_entry{letter_basement, match_basement},
     dispatch_entry{letter_math, match_math},
     dispatch_entry{letter_and, match_letters_and},
+    dispatch_entry{letter_month, match_month_name},
+    dispatch_entry{letter_era, match_era},
+    dispatch_entry{letter_digit, match_code_after_cue},
 };
 constexpr std::array sign_matchers = {
     dispatch_entry{always, match_international_phone},
@@ -194,9 +259,13 @@ constexpr std::array sign_matchers = {
     dispatch_entry{always, match_signed_fraction},
     dispatch_entry{always, match_math},
     dispatch_entry{always, match_plus_number},
+    dispatch_entry{always, match_phone_en},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
-constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
+constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone},
+                                         dispatch_entry{always, match_phone_en}};
+constexpr std::array hash_matchers = {dispatch_entry{always, match_extension}};
+constexpr std::array apostrophe_matchers = {dispatch_entry{always, match_decade}};
 constexpr std::array roman_char_matchers = {dispatch_entry{always, match_roman_chars}};
 constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
 constexpr std::array symbol_matchers = {dispatch_entry{always, match_math}};
@@ -249,6 +318,10 @@ void match_at(const line& s, std::size_t p, char32_t c, best& b) {
       return run_entries<currency_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::symbol):
       return run_entries<symbol_matchers>(s, p, x, b);
+    case static_cast<unsigned>(span_start::hash):
+      return run_entries<hash_matchers>(s, p, x, b);
+    case static_cast<unsigned>(span_start::apostrophe):
+      return run_entries<apostrophe_matchers>(s, p, x, b);
     default:
       return;
   }
@@ -300,6 +373,27 @@ constexpr matcher every_matcher[] = {
     match_signed_percent,
     match_bracket_phone,
     match_roman_chars,
+    match_ampm,
+    match_duration,
+    match_month_name,
+    match_day_month,
+    match_numeric_date_en,
+    match_year_en,
+    match_decade,
+    match_era,
+    match_roc_year,
+    match_phone_en,
+    match_service,
+    match_extension,
+    match_dashed_id,
+    match_digit_cues,
+    match_code_digit,
+    match_model_number,
+    match_code_after_cue,
+    match_score,
+    match_dash_pair,
+    match_range_two,
+    match_year_span_en,
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "scan.hpp"
 
+namespace tnrules {
+class lexicon_table;
+}  // namespace tnrules
+
 namespace tnrules::running_text {
 
 // Numbers (match_numbers.cpp): plain numbers, ranges, signed numbers, arithmetic, powers.
@@ -70,6 +74,8 @@ inline unsigned start_of(char32_t c) {
   if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
   if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
+  if (c == '#') return static_cast<unsigned>(span_start::hash);
+  if (c == '\'') return static_cast<unsigned>(span_start::apostrophe);
   if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E || (c >= 0x2264 && c <= 0x2267) || c == 0x2260 ||
       c == 0x2248)
     return static_cast<unsigned>(span_start::symbol);
@@ -81,6 +87,45 @@ inline unsigned start_of(char32_t c) {
 void match_at(const line& s, std::size_t p, char32_t c, best& b);
 // Every matcher at p, with no gates: the reference finder's step.
 void match_everything(const line& s, std::size_t p, best& b);
+
+// Clock times in both languages' forms (match_clock.cpp): a.m. and p.m., time zones, ranges
+// with them, durations.
+void match_ampm(const line& s, std::size_t p, best& b);
+void match_duration(const line& s, std::size_t p, best& b);
+
+// Dates and years written the English way (match_dates_en.cpp), and years of the Republic.
+void match_month_name(const line& s, std::size_t p, best& b);
+void match_day_month(const line& s, std::size_t p, best& b);
+void match_numeric_date_en(const line& s, std::size_t p, best& b);
+void match_year_en(const line& s, std::size_t p, best& b);
+void match_year_span_en(const line& s, std::size_t p, best& b);
+void match_decade(const line& s, std::size_t p, best& b);
+void match_era(const line& s, std::size_t p, best& b);
+void match_roc_year(const line& s, std::size_t p, best& b);
+
+// Telephone and service numbers and digits read one by one (match_phones.cpp).
+void match_phone_en(const line& s, std::size_t p, best& b);
+void match_service(const line& s, std::size_t p, best& b);
+void match_extension(const line& s, std::size_t p, best& b);
+void match_dashed_id(const line& s, std::size_t p, best& b);
+void match_digit_cues(const line& s, std::size_t p, best& b);
+
+// Codes and model numbers (match_codes.cpp).
+void match_code_digit(const line& s, std::size_t p, best& b);
+void match_model_number(const line& s, std::size_t p, best& b);
+void match_code_after_cue(const line& s, std::size_t p, best& b);
+
+// Scores and ranges read by their context (match_scores.cpp).
+void match_score(const line& s, std::size_t p, best& b);
+void match_dash_pair(const line& s, std::size_t p, best& b);
+void match_range_two(const line& s, std::size_t p, best& b);
+
+// The lexicon (match_lexicon.cpp). Whether [p, e) stands as a whole word: not the inside of a
+// longer word or number, nor a number before the word it counts (7-11歲).
+bool lexicon_word_at(const line& s, std::size_t p, std::size_t e);
+// The first place at or after p where an entry of the lexicon stands as a whole word, or the
+// line's end.
+std::size_t next_lexicon_entry(const line& s, std::size_t p, const lexicon_table& lexicon);
 
 // Words: ordinals and Roman numerals (match_words.cpp).
 void match_ordinal(const line& s, std::size_t p, best& b);

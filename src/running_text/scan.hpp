@@ -69,9 +69,12 @@ inline constexpr std::u32string_view unit_chars = U"月日號樓時級代";
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
-inline constexpr std::array<std::u32string_view, 19> id_words = {
-    U"編號", U"號碼", U"代碼",     U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼",
-    U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID",   U"No"};
+inline constexpr std::array<std::u32string_view, 34> id_words = {
+    U"編號", U"號碼", U"代碼", U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼", U"條碼",
+    U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID", U"No",
+    // Digits said one by one: the end of a card's or a telephone's number, a room, a train.
+    U"尾號", U"尾碼", U"末四碼", U"末三碼", U"末五碼", U"末六碼", U"後四碼", U"房號", U"班次", U"車次",
+    U"取件碼", U"取貨碼", U"取餐號碼", U"叫號", U"訂單"};
 inline constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
 

@@ -54,7 +54,7 @@ TEST(Units, TheLongestSymbolThatEndsAWord) {
 
 TEST(Units, EveryRowIsFoundByItsOwnSymbol) {
   for (const unit_row& u : unit_rows) {
-    const std::string text = "5" + std::string(u.symbol);
+    const std::string text = std::string("5").append(u.symbol);
     const unit_found f = unit_at(text, 1, true, true);
     ASSERT_TRUE(f) << u.symbol;
     EXPECT_EQ(f.end, text.size()) << u.symbol;

@@ -30,15 +30,18 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
                "The meeting has twelve people, three of them late."},
            row{"It costs US$5.", "It costs five u s dollars."},
            row{"About 50% of 2,000 users", "About fifty percent of two thousand users"},
-           row{"Call 0912-345-678 now", "Call zero nine one two - three four five - six seven eight now"},
+           row{"Call 0912-345-678 now", "Call zero nine one two, three four five, six seven eight now"},
            row{"5 apples", "five apples"},
            row{"No. 5 is mine", "No. five is mine"},
            // A Chinese word on either side keeps the span in Mandarin.
            row{"iPhone 15 售價 NT$29,900", "iPhone 十五 售價 兩萬九千九百新台幣"},
            row{"Windows 11更新", "Windows 十一更新"},
-           // The words that count are those of the span's own clause.
-           row{"He said 你好 at 3 pm", "He said 你好 at three pm"},
-           row{"Price: $5. 很便宜", "Price: five dollars. 很便宜"},
+           // The words that count are those of the span's own clause; in a line that holds
+           // Chinese they must include an ordinary English word, not a name alone.
+           row{"He said 你好 at 3 pm", "He said 你好 at three p m"},
+           row{"The price is 5. 很便宜", "The price is five. 很便宜"},
+           row{"Price: 5. 很便宜", "Price: 五. 很便宜"},
+           row{"Price: $5. 很便宜", "Price: 五元. 很便宜"},
            // No words at all: Mandarin.
            row{"5", "五"},
            row{"12:30", "十二點三十分"},
@@ -49,14 +52,14 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
 TEST(RunningTextLanguage, EnglishUsesTheEnglishVariantWhereThereIsOne) {
   const std::string line = "-5 degrees, +3%, 1/3 and 3-5 of them, at 10:30";
   EXPECT_EQ(tnrules::normalize(line),
-            "minus five degrees, +three percent, one third and three to five of them, at 十點三十分");
+            "minus five degrees, +three percent, one third and three to five of them, at ten thirty");
   std::vector<std::string> codes;
   for (const auto& s : tnrules::tag(line))
     codes.push_back(std::string(s.code) + "/" + std::to_string(s.variant));
   // A sign before a percentage has no English word of the rule's: it stays as written. Clock
-  // times have no English reading in the library and are read in Mandarin.
-  EXPECT_EQ(codes,
-            (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2", "HMTSFW/1"}));
+  // times are read by readers of our own.
+  EXPECT_EQ(codes, (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2",
+                                             "TN_EN_TIME/1"}));
   EXPECT_EQ(span_text(line, tnrules::tag(line)[1]), "3%");
 }
 

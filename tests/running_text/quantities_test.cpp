@@ -113,7 +113,7 @@ TEST(RunningTextMeasures, MandarinLines) {
        {{"12F", "floor", "TN_ZH_MEASURE", 1}, {"B2", "floor", "TN_ZH_MEASURE", 1}}},
       {"B1美食街", "地下一樓美食街", {{"B1", "floor", "TN_ZH_MEASURE", 1}}},
       {"位於3F-5F", "位於三到五樓", {{"3F-5F", "floor", "TN_ZH_MEASURE", 1}}},
-      {"補充維生素B1", "補充維生素B一", {{"B1", "code", "N2SSTF_LD", 1}}},
+      {"補充維生素B1", "補充維生素B一", {{"B1", "code", "TN_ZH_CODE", 1}}},
       // A unit is read only after a number.
       {"單位是km", "單位是km", {}},
   });
