@@ -46,7 +46,8 @@ namespace {
 const char usage_text[] =
     "usage: tnrules [-v VARIANT] [--] CODE SPAN|-\n"
     "       tnrules --batch [--jsonl] [--quiet] [-j N] [FILE]\n"
-    "       tnrules [-v 1|2] [--wording line|fixed|thread] [-j N] --text [FILE] | --explain [FILE]\n"
+    "       tnrules [-v 1|2] [--wording line|fixed|thread] [--lexicon FILE] [-j N] --text [FILE] |\n"
+    "               --explain [FILE]\n"
     "       tnrules --list | --help | --version\n";
 
 const char help_text[] =
@@ -78,6 +79,10 @@ const char help_text[] =
     "come from: line (the default) a generator started afresh on every line, so that a\n"
     "line reads the same wherever it stands; fixed 日 and 星期 always; thread one generator\n"
     "carried from line to line, as the rules use it on their own;\n"
+    "--lexicon FILE with --text and --explain, the entries of FILE read before the patterns,\n"
+    "beside the built-in ones: UTF-8 lines text<TAB>reading[<TAB>zh|en] (zh or en: read only\n"
+    "where that language is read), whole words only, the longest first; a bad file is\n"
+    "reported with its line and nothing is read (status 1);\n"
     "-j N, --jobs=N with --batch, --text and --explain, read the lines on N threads (0: one\n"
     "per core; 1, the default: as they come), the output the same, in the same order;\n"
     "--jsonl JSON Lines output (implies --batch); -q, --quiet no progress line; -- ends the\n"
@@ -103,7 +108,9 @@ struct options {
   bool wording_given = false;
   tnrules::wording words = tnrules::wording::line;
   bool jobs_given = false;
-  unsigned jobs = 1;              // threads reading lines
+  unsigned jobs = 1;  // threads reading lines
+  std::string lexicon_path;
+  tnrules::lexicon lexicon;       // loaded once, shared by the threads
   std::vector<std::string> args;  // the positional arguments
 };
 
@@ -1074,6 +1081,7 @@ class text_reader {
                     : o.variant == 1 ? tnrules::language::mandarin
                                      : tnrules::language::english;
     options_.words = o.words;
+    options_.lexicon = o.lexicon;
   }
 
   bool operator()(std::string_view line, std::size_t line_no, output_buffer& out, std::string& error) {
@@ -1191,6 +1199,16 @@ int main(int argc, char** argv) {
       o.wording_given = true;
       continue;
     }
+    if (a == "--lexicon" || a.substr(0, 10) == "--lexicon=") {
+      if (a.size() > 9)
+        o.lexicon_path = std::string(a.substr(10));
+      else if (i + 1 < argv8.size())
+        o.lexicon_path = argv8[++i];
+      else
+        return usage_error("missing FILE after --lexicon");
+      if (o.lexicon_path.empty()) return usage_error("missing FILE after --lexicon");
+      continue;
+    }
     if (a == "-j" || a == "--jobs" || a.substr(0, 7) == "--jobs=" ||
         (a.size() > 2 && a.substr(0, 2) == "-j")) {
       std::string_view n;
@@ -1232,6 +1250,7 @@ int main(int argc, char** argv) {
   if (o.variant_given && text_mode && o.variant != 1 && o.variant != 2)
     return usage_error("--text and --explain read with -v 1 (Mandarin) or -v 2 (English)");
   if (o.wording_given && !text_mode) return usage_error("--wording goes with --text or --explain");
+  if (!o.lexicon_path.empty() && !text_mode) return usage_error("--lexicon goes with --text or --explain");
   if (o.jobs_given && !text_mode && chosen->run != run_batch)
     return usage_error("-j goes with --text, --explain or --batch");
   if (o.variant_given && chosen != &modes[0] && !text_mode)
@@ -1241,5 +1260,14 @@ int main(int argc, char** argv) {
   if (o.args.size() > chosen->max_args)
     return usage_error(chosen == &modes[0] ? "too many arguments"
                                            : std::string(chosen->flag) + " takes at most one FILE");
+  if (!o.lexicon_path.empty()) {
+    // Loaded once, before any line is read: a bad file reads nothing.
+    try {
+      o.lexicon = tnrules::lexicon::load(o.lexicon_path);
+    } catch (const tnrules::error& e) {
+      std::fprintf(stderr, "tnrules: %s\n", e.what());
+      return 1;
+    }
+  }
   return chosen->run(o);
 }

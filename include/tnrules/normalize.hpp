@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,37 @@ enum class language {
   english,    // every span in English where its rule has an English reading
 };
 
+class lexicon_table;
+
+// Words and names with their readings, read before any pattern where they stand as whole words
+// (never the inside of a longer word or number), the longest first. Every lexicon holds the
+// built-in entries (台北101, 7-11, 3M, ...); one loaded from a file adds the caller's entries,
+// which stand in for built-in ones of the same text and language. Loading is done once: a
+// lexicon is then only read, so copies are cheap (they share the entries) and any number of
+// threads may normalize with one at once.
+class TNRULES_API lexicon {
+ public:
+  // The built-in entries alone.
+  lexicon() noexcept;
+  // The entries of a UTF-8 file of lines text<TAB>reading[<TAB>zh|en] (zh or en: read only where
+  // that language is read); empty lines and lines starting with # are passed over. Throws
+  // tnrules::error naming the file and the line of the first fault, its offset the byte offset
+  // of that line in the file: a line without a tab, an empty text or reading, a text with a space
+  // at either end, a reading holding a tab or a line break, a language other than zh or en, an
+  // entry given twice, text that is not UTF-8, or a file that cannot be read.
+  static lexicon load(const std::string& path);
+  // The same from the text of such a file; `name` stands for the file in messages.
+  static lexicon from_text(std::string_view tsv, const std::string& name = "lexicon");
+
+  // The caller's entries (0 for the built-in lexicon alone).
+  std::size_t size() const noexcept { return own_; }
+
+ private:
+  friend const lexicon_table& lexicon_table_of(const lexicon& l) noexcept;
+  std::shared_ptr<const lexicon_table> table_;  // null: the built-in entries alone
+  std::size_t own_ = 0;
+};
+
 // Where the date rules' words (日 or 號, 星期 or 禮拜) come from when a line is read.
 enum class wording {
   line,    // each line starts the date rules' generator afresh (the default)
@@ -30,6 +62,8 @@ enum class wording {
 struct normalize_options {
   language lang = language::automatic;
   wording words = wording::line;
+  // The entries read before the patterns: the built-in ones unless a caller's are given.
+  tnrules::lexicon lexicon;
 };
 
 // One span of a text and the rule chosen for it.
@@ -49,7 +83,8 @@ struct tagged_span {
 // Throws tnrules::error when the text is not strict UTF-8 or holds a NUL byte.
 TNRULES_API std::string normalize(std::string_view text, const normalize_options& options = {});
 
-// The spans normalize reads, in text order, without reading them.
+// The spans normalize reads, in text order, without reading them. An entry of the lexicon has
+// the kind "lexicon" and the code TN_ZH_LEXICON or TN_EN_LEXICON.
 TNRULES_API std::vector<tagged_span> tag(std::string_view text, const normalize_options& options = {});
 
 // The spoken form of `text` with the given spans (as tag returns them, possibly changed by the
@@ -57,7 +92,9 @@ TNRULES_API std::vector<tagged_span> tag(std::string_view text, const normalize_
 // Spans must be in order, non-overlapping, non-empty, inside the text and on character
 // boundaries, with known codes; otherwise tnrules::error is thrown (offset: the span's). When
 // `readings` is given it receives each span's reading as the line holds it. The words are drawn
-// as options.words says (wording::line when no options are given); options.lang is not used.
+// as options.words says (wording::line when no options are given); options.lang is not used. A
+// span coded TN_ZH_LEXICON or TN_EN_LEXICON is read by the entry for its text in
+// options.lexicon (the built-in lexicon when no options are given).
 TNRULES_API std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,
                                   std::vector<std::string>* readings = nullptr);
 TNRULES_API std::string normalize(std::string_view text, const std::vector<tagged_span>& spans,

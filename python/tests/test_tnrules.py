@@ -271,3 +271,48 @@ def test_an_unknown_wording_is_a_value_error():
         tnrules.normalize("12", wording="random")
     with pytest.raises(ValueError, match="wording"):
         tnrules.tag("12", wording="random")
+
+
+@pytest.mark.parametrize(
+    "text, expected",
+    [
+        ("The meeting is at 10:30 on March 5, 2024.", "The meeting is at ten thirty on March fifth, twenty twenty-four."),
+        ("Call 555-1234 now.", "Call five five five, one two three four now."),
+        ("She was born in 1998.", "She was born in nineteen ninety-eight."),
+        ("8:00 a.m.準時開會", "上午八點準時開會"),
+        ("民國113年", "民國一百一十三年"),
+        ("5G手機與4K電視", "五G手機與四K電視"),
+    ],
+)
+def test_readings_chosen_by_context(text, expected):
+    assert tnrules.normalize(text) == expected
+
+
+def test_a_lexicon_loaded_once_for_many_lines(tmp_path):
+    path = tmp_path / "mine.tsv"
+    path.write_text("新光三越\t新光三越百貨\nACME-3\tacme three\ten\n", encoding="utf-8")
+    lexicon = tnrules.Lexicon(path)  # a PathLike
+    assert len(lexicon) == 2
+    assert tnrules.normalize("去新光三越和台北101", lexicon=lexicon) == "去新光三越百貨和台北一零一"
+    assert tnrules.normalize("I bought ACME-3 today", lexicon=lexicon) == "I bought acme three today"
+    assert tnrules.normalize("I bought ACME-3 today", lexicon=str(path)) == "I bought acme three today"
+    assert tnrules.normalize("I bought ACME-3 today") == "I bought ACME-three today"
+    spans = tnrules.tag("I bought ACME-3 today", lexicon=lexicon)
+    assert [(s.text, s.kind, s.code) for s in spans] == [("ACME-3", "lexicon", "TN_EN_LEXICON")]
+    assert tnrules.normalize("I bought ACME-3 today", spans=spans, lexicon=lexicon) == "I bought acme three today"
+    assert len(tnrules.Lexicon.from_text("a\tb\n")) == 1
+
+
+def test_a_bad_lexicon_names_its_line(tmp_path):
+    path = tmp_path / "bad.tsv"
+    path.write_text("a\tb\nno tab\n", encoding="utf-8")
+    with pytest.raises(tnrules.Error) as e:
+        tnrules.Lexicon(path)
+    assert str(e.value) == f"{path}:2: no tab between the text and its reading"
+    assert e.value.offset == 4
+    with pytest.raises(tnrules.Error):
+        tnrules.Lexicon.from_text("a\tb\tfr\n", "mine")
+    with pytest.raises(tnrules.Error):
+        tnrules.normalize("x", lexicon=tmp_path / "missing.tsv")
+    with pytest.raises(TypeError):
+        tnrules.normalize("x", lexicon=3)

@@ -29,13 +29,17 @@ enum class rule_id : std::uint16_t {
 
 // The characters a span can start with.
 enum class span_start : unsigned {
-  digit = 1,        // an ASCII or full-width digit
-  letter = 2,       // an ASCII letter at the start of a word
-  sign = 4,         // a dash or a plus sign before a digit
-  ampersand = 8,    // &
-  bracket = 16,     // an opening round bracket before a digit
-  roman_char = 32,  // a Roman numeral character (U+2160 to U+217F)
-  currency = 64,    // a currency sign, or a full-width capital of a currency code (ＮＴ＄)
+  digit = 1,         // an ASCII or full-width digit
+  letter = 2,        // an ASCII letter at the start of a word
+  sign = 4,          // a dash or a plus sign before a digit
+  ampersand = 8,     // &
+  bracket = 16,      // an opening round bracket before a digit
+  roman_char = 32,   // a Roman numeral character (U+2160 to U+217F)
+  currency = 64,     // a currency sign, or a full-width capital of a currency code (ＮＴ＄)
+  symbol = 128,      // a mathematical sign or constant a term starts with: ± ∓ π ∞ ≤ ≥ ≠ ≈
+  hash = 256,        // # before a digit (分機#1234)
+  apostrophe = 512,  // ' before two digits ('90s)
+  anything = 1024,   // any character: an entry of the lexicon
 };
 constexpr span_start operator|(span_start a, span_start b) {
   return static_cast<span_start>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
@@ -47,11 +51,8 @@ constexpr bool has(span_start set, span_start one) {
 // What of a span its English rule reads.
 enum class english_span : std::uint8_t {
   whole,
-  after_sign,    // English has no Chinese sign words: a sign before the number is left as written
-  amount_only,   // a price per unit reads its amount; the unit after the slash is left as written
-  phone_groups,  // an opening bracket is left out (the English digit reader keeps a bracketed
-                 // number in Mandarin) and each group between spaces is read alone, so that no
-                 // group's reading doubles the space after it
+  after_sign,   // English has no Chinese sign words: a sign before the number is left as written
+  amount_only,  // a price per unit reads its amount; the unit after the slash is left as written
 };
 
 enum class span_class : std::uint8_t {

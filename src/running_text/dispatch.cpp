@@ -63,9 +63,13 @@ bool digit_token(const line& s, std::size_t p, const context& x) {
 }
 bool digit_hex(const line&, std::size_t, const context& x) { return x.f == 'x' || x.f == 'X'; }
 bool digit_month(const line&, std::size_t, const context& x) { return x.f == U'月'; }
-// A year (four digits, 1000 to 2999, or a Republic year of two or three, 50 to 199, before a
-// slash or a point), a month before 月, anything up to four digits before 年.
 bool digit_date(const line&, std::size_t, const context& x) {
+  return is_date_sep(x.f) || x.f == U'年' || x.f == U'月' || is_tilde(x.f);
+}
+// The dates written in Chinese order: a year (four digits, 1000 to 2999, or a Republic year of
+// two or three, 50 to 199, before a slash or a point), a month before 月, anything up to four
+// digits before 年.
+bool digit_date_zh(const line&, std::size_t, const context& x) {
   if (x.f == U'年') return x.digits <= 4;
   if (x.f == U'月') return x.digits <= 2 && x.value >= 1 && x.value <= 12;
   if (x.digits == 4) return x.value >= 1000 && x.value <= 2999 && (is_date_sep(x.f) || is_tilde(x.f));
@@ -89,6 +93,28 @@ bool digit_operator(const line& s, std::size_t p, const context& x) {
                       h == 0xFF1D)) &&
          s.last_operation() > p;
 }
+// A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
+bool digit_code_after(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || contains(U"萬億千百兆", x.g);
+}
+// A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
+bool digit_measure(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h, g = x.g;
+  return is_ascii_letter(h) || h == 0xB0 || h == 0xBA || h == 0x2103 || h == 0x2109 || h == 0xB5 ||
+         h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
+         contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
+}
+bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
+// An operator, a sign of relation, a variable or a constant after the number.
+bool digit_math(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return (h < 0x80 && h != 0 && std::strchr("+-*xX=/<>^", static_cast<int>(h)) != nullptr) ||
+         is_ascii_letter(x.g) || h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) ||
+         h == 0xFF0A || h == 0xFF1D || h == 0x2573 || h == 0xFE61 || h == 0xFE66 ||
+         (h >= 0x2260 && h <= 0x2267) || h == 0x2248 || h == 0xB1 || h == 0x2213 || h == 0x3C0 || h == 0x221E;
+}
+bool digit_difference(const line&, std::size_t, const context& x) { return x.g == ' ' && is_dash(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 // Three dotted numbers or more (the point after the second ends the number read here), or 802.11.
 bool digit_point(const line&, std::size_t, const context& x) {
@@ -114,6 +140,45 @@ bool digit_range(const line& s, std::size_t, const context& x) {
   return is_range_mark(after_unit) || is_range_word(after_unit);
 }
 
+bool digit_ampm(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return is_colon(f) || f == '.' || f == ' ' || f == 'a' || f == 'p' || f == 'A' || f == 'P' ||
+         is_range_mark(f);
+}
+bool digit_day_month(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return f == ' ' || f == '-' || f == '.' || f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' ||
+         f == 'N' || f == 'R' || f == 'T';
+}
+bool digit_four(const line&, std::size_t p, const context& x) { return x.run - p == 4; }
+bool digit_decade(const line&, std::size_t, const context& x) {
+  return x.f == 's' || x.f == '\'' || x.f == ' ';
+}
+bool digit_era(const line&, std::size_t, const context& x) {
+  const char32_t f = x.f;
+  return f == ' ' || f == 'a' || f == 'A' || f == 'b' || f == 'B' || f == 'c' || f == 'C';
+}
+bool digit_year_char(const line&, std::size_t, const context& x) { return x.f == U'年'; }
+bool digit_phone_en(const line& s, std::size_t p, const context& x) {
+  return (x.run - p == 3 || (x.run - p == 1 && s.at(p) == '1')) && (x.f == '-' || x.f == '.' || x.f == ' ');
+}
+bool digit_service(const line&, std::size_t p, const context& x) { return x.run - p >= 2; }
+bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }
+bool digit_cue_after(const line&, std::size_t, const context& x) {
+  return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
+}
+bool digit_code(const line&, std::size_t, const context& x) {
+  return is_ascii_letter(x.f) || x.f == '-' || x.f == '.';
+}
+bool digit_model(const line& s, std::size_t p, const context& x) {
+  return x.run - p >= 3 && p > 0 && s.byte(p - 1) == ' ';
+}
+bool digit_score(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_dash(x.f); }
+bool digit_dash_pair(const line&, std::size_t, const context& x) { return is_dash(x.g); }
+bool digit_two_range(const line& s, std::size_t p, const context& x) {
+  return digit_of(s.at(p)) == 2 && (is_dash(x.f) || is_tilde(x.f));
+}
+
 // --- at a letter: what the word holds and what follows it
 bool punct_after(const context& x) {
   const classified f = x.f;
@@ -125,9 +190,13 @@ bool letter_email(const line& s, std::size_t p, const context& x) {
   return (punct_after(x) || x.digit) && s.at_sign_within(p, 65);
 }
 bool letter_token(const line&, std::size_t, const context& x) { return punct_after(x) || x.digit; }
-bool letter_money(const line&, std::size_t p, const context& x) { return x.upper_only && x.run - p <= 3; }
+bool letter_money(const line& s, std::size_t p, const context& x) {
+  // A sign's capitals (NT$), or a code before its number (USD 30, CNY1.25).
+  return (x.upper_only && x.run - p <= 3) || (x.run - p > 3 && is_upper(s.at(p)) && is_upper(s.at(p + 1)) &&
+                                              is_upper(s.at(p + 2)) && is_ascii_digit(s.at(p + 3)));
+}
 bool letter_version(const line& s, std::size_t p, const context& x) {
-  return x.digit && (s.at(p) == 'v' || s.at(p) == 'V');
+  return (x.digit || is_fw_digit(x.f)) && (s.at(p) == 'v' || s.at(p) == 'V');  // v1.2, v１.２
 }
 bool letter_dotted_id(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '.'; }
 bool letter_label(const line&, std::size_t, const context& x) { return x.f == '.'; }
@@ -140,17 +209,59 @@ bool letter_regnal(const line& s, std::size_t p, const context& x) {
 bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_only && !x.digit; }
 bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
 bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
+bool letter_math(const line&, std::size_t p, const context& x) { return x.run == p + 1; }
+bool letter_and(const line&, std::size_t, const context& x) { return x.f == '&' && x.upper_only; }
+bool letter_basement(const line& s, std::size_t p, const context& x) {
+  return x.digit && s.at(p) == 'B' && x.run - p <= 3;
+}
+bool letter_month(const line&, std::size_t p, const context& x) {
+  return !x.digit && x.run - p >= 3 && x.run - p <= 9 && (x.f == ' ' || x.f == '.' || is_dash(x.f));
+}
+bool letter_era(const line& s, std::size_t p, const context&) { return s.at(p) == 'A'; }
+bool letter_digit(const line&, std::size_t, const context& x) { return x.digit; }
 
 // The matchers of each starting character, with their gates.
 constexpr std::array digit_matchers = {
-    dispatch_entry{digit_email, match_email},      dispatch_entry{digit_token, match_tokens},
-    dispatch_entry{digit_hex, match_hex},          dispatch_entry{digit_month, match_datetime_range},
-    dispatch_entry{digit_date, match_dates},       dispatch_entry{digit_colon, match_clock},
-    dispatch_entry{digit_phone, match_phone},      dispatch_entry{digit_percent, match_percent},
-    dispatch_entry{digit_slash, match_slash_pair}, dispatch_entry{digit_operator, match_arithmetic},
-    dispatch_entry{digit_caret, match_power},      dispatch_entry{digit_point, match_dotted},
-    dispatch_entry{digit_degree, match_angle},     dispatch_entry{digit_suffix, match_ordinal},
-    dispatch_entry{digit_range, match_range},      dispatch_entry{always, match_number},
+    dispatch_entry{digit_email, match_email},
+    dispatch_entry{digit_token, match_tokens},
+    dispatch_entry{digit_hex, match_hex},
+    dispatch_entry{digit_month, match_datetime_range},
+    dispatch_entry{digit_date_zh, match_dates},
+    dispatch_entry{digit_colon, match_clock},
+    dispatch_entry{digit_phone, match_phone},
+    dispatch_entry{digit_percent, match_percent},
+    dispatch_entry{digit_slash, match_slash_pair},
+    dispatch_entry{digit_operator, match_arithmetic},
+    dispatch_entry{digit_caret, match_power},
+    dispatch_entry{digit_point, match_dotted},
+    dispatch_entry{digit_degree, match_angle},
+    dispatch_entry{digit_suffix, match_ordinal},
+    dispatch_entry{digit_range, match_range},
+    dispatch_entry{always, match_number},
+    dispatch_entry{digit_code_after, match_money_code_after},
+    dispatch_entry{digit_measure, match_measure},
+    dispatch_entry{digit_slash, match_fraction_context},
+    dispatch_entry{digit_mixed, match_mixed_fraction},
+    dispatch_entry{digit_math, match_math},
+    dispatch_entry{digit_difference, match_difference},
+    dispatch_entry{digit_ampm, match_ampm},
+    dispatch_entry{digit_colon, match_duration},
+    dispatch_entry{digit_day_month, match_day_month},
+    dispatch_entry{digit_date, match_numeric_date_en},
+    dispatch_entry{digit_four, match_year_en},
+    dispatch_entry{digit_decade, match_decade},
+    dispatch_entry{digit_era, match_era},
+    dispatch_entry{digit_year_char, match_roc_year},
+    dispatch_entry{digit_phone_en, match_phone_en},
+    dispatch_entry{digit_service, match_service},
+    dispatch_entry{digit_dash, match_dashed_id},
+    dispatch_entry{digit_cue_after, match_digit_cues},
+    dispatch_entry{digit_code, match_code_digit},
+    dispatch_entry{digit_model, match_model_number},
+    dispatch_entry{digit_score, match_score},
+    dispatch_entry{digit_dash_pair, match_dash_pair},
+    dispatch_entry{digit_two_range, match_range_two},
+    dispatch_entry{digit_four, match_year_span_en},
 };
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
@@ -165,16 +276,31 @@ constexpr std::array letter_matchers = {
     dispatch_entry{letter_roman, match_roman_letters},
     dispatch_entry{letter_power, match_letter_power},
     dispatch_entry{letter_code, match_code},
+    dispatch_entry{letter_basement, match_basement},
+    dispatch_entry{letter_math, match_math},
+    dispatch_entry{letter_and, match_letters_and},
+    dispatch_entry{letter_month, match_month_name},
+    dispatch_entry{letter_era, match_era},
+    dispatch_entry{letter_digit, match_code_after_cue},
 };
 constexpr std::array sign_matchers = {
     dispatch_entry{always, match_international_phone},
     dispatch_entry{always, match_signed_percent},
     dispatch_entry{always, match_negative},
+    dispatch_entry{always, match_measure},
+    dispatch_entry{always, match_signed_fraction},
+    dispatch_entry{always, match_math},
+    dispatch_entry{always, match_plus_number},
+    dispatch_entry{always, match_phone_en},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
-constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone}};
+constexpr std::array bracket_matchers = {dispatch_entry{always, match_bracket_phone},
+                                         dispatch_entry{always, match_phone_en}};
+constexpr std::array hash_matchers = {dispatch_entry{always, match_extension}};
+constexpr std::array apostrophe_matchers = {dispatch_entry{always, match_decade}};
 constexpr std::array roman_char_matchers = {dispatch_entry{always, match_roman_chars}};
 constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
+constexpr std::array symbol_matchers = {dispatch_entry{always, match_math}};
 
 }  // namespace
 
@@ -237,6 +363,12 @@ void match_at(const line& s, std::size_t p, unsigned start, best& b) {
       return run_entries<roman_char_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::currency):
       return run_entries<currency_matchers>(s, p, none, b);
+    case static_cast<unsigned>(span_start::symbol):
+      return run_entries<symbol_matchers>(s, p, none, b);
+    case static_cast<unsigned>(span_start::hash):
+      return run_entries<hash_matchers>(s, p, none, b);
+    case static_cast<unsigned>(span_start::apostrophe):
+      return run_entries<apostrophe_matchers>(s, p, none, b);
     default:
       return;
   }
@@ -264,6 +396,16 @@ constexpr matcher every_matcher[] = {
     match_number,
     match_url,
     match_money,
+    match_money_code_after,
+    match_measure,
+    match_basement,
+    match_fraction_context,
+    match_mixed_fraction,
+    match_signed_fraction,
+    match_math,
+    match_difference,
+    match_plus_number,
+    match_letters_and,
     match_version_letter,
     match_dotted_id,
     match_label,
@@ -278,6 +420,27 @@ constexpr matcher every_matcher[] = {
     match_signed_percent,
     match_bracket_phone,
     match_roman_chars,
+    match_ampm,
+    match_duration,
+    match_month_name,
+    match_day_month,
+    match_numeric_date_en,
+    match_year_en,
+    match_decade,
+    match_era,
+    match_roc_year,
+    match_phone_en,
+    match_service,
+    match_extension,
+    match_dashed_id,
+    match_digit_cues,
+    match_code_digit,
+    match_model_number,
+    match_code_after_cue,
+    match_score,
+    match_dash_pair,
+    match_range_two,
+    match_year_span_en,
 };
 
 }  // namespace

@@ -1,13 +1,21 @@
-// Finding the spans of a line of running text. One walk over the line; at a character that can
+// Finding the spans of a line of running text. One walk over each line; at a character that can
 // start a span, the matchers of that character are tried (dispatch.cpp); the longest match wins
 // and, between matches as long, the class of lower priority (classes.def). Every matcher looks
 // ahead a bounded distance or takes all it has read, so the walk is linear in the line's length.
-// The walk also keeps the script of the words around each span, which picks its language.
+// An entry of the lexicon comes before the patterns: the walk takes it where it stands, and no
+// pattern found before it may reach into it.
+//
+// The walk also keeps the script of the words around each span, which picks its language: in a
+// line that holds Chinese, a span among Latin words is English only where the run of Latin text
+// around it holds an ordinary English word; a line of English words (Latin letters outside its
+// spans and no Chinese) reads every span in English; a line of no words at all reads Mandarin.
 //
 // The reference finder walks the same way but tries every matcher at every position, with no
 // gates and no dispatch by character: the tests and the fuzzer hold the finder to it.
+#include <algorithm>
 #include <vector>
 
+#include "../api/lexicon_access.hpp"
 #include "match.hpp"
 #include "running_text.hpp"
 #include "starts.hpp"
@@ -41,21 +49,123 @@ bool inside_word(char32_t last, char32_t c) {
   return is_word_char(last) && (is_ascii_letter(c) || (is_digit(c) && is_digit(last)));
 }
 
+// How the language of a span is chosen.
+enum class mode : std::uint8_t {
+  mandarin,      // every span in Mandarin
+  english,       // every span in English
+  english_line,  // a line of English words: every span that holds no Chinese in English
+  neighbours,    // a line without Chinese, first pass: by the words on either side
+  mandarin_line  // a line that holds Chinese: by the words on either side, and an ordinary
+                 // English word in the run of Latin text around the span
+};
+
+// The ordinary English words of a line and the characters that end a run of Latin text, for the
+// spans of a Mandarin line that stand among Latin words.
+class latin_runs {
+ public:
+  latin_runs(const line& s, std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end;) {
+      const char32_t c = s.at(p);
+      if (is_ascii_letter(c)) {
+        std::size_t q = p;
+        bool lower = true;
+        while (q < end && is_ascii_letter(s.at(q))) {
+          lower = lower && s.byte(q) >= 'a';
+          ++q;
+        }
+        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) words_.push_back({p, q});
+        p = q;
+        continue;
+      }
+      const script k = script_of(c);
+      const bool stop = k == script::stop && !(c == '.' && q_is_word(s, s.next(p)));
+      if (k == script::cjk || stop) barriers_.push_back(p);
+      p = s.next(p);
+    }
+  }
+
+  // An ordinary word in the run of Latin text around [p, e), outside it.
+  bool word_near(std::size_t p, std::size_t e) const {
+    const auto b = std::lower_bound(barriers_.begin(), barriers_.end(), p);
+    const std::size_t left = b == barriers_.begin() ? 0 : *(b - 1);
+    const auto r = std::lower_bound(barriers_.begin(), barriers_.end(), e);
+    const std::size_t right_end = r == barriers_.end() ? static_cast<std::size_t>(-1) : *r;
+    auto w = std::lower_bound(words_.begin(), words_.end(), word{left, 0});
+    if (w != words_.end() && w->end <= p) return true;
+    w = std::lower_bound(words_.begin(), words_.end(), word{e, 0});
+    return w != words_.end() && w->end <= right_end;
+  }
+
+ private:
+  struct word {
+    std::size_t begin, end;
+    bool operator<(const word& o) const { return begin < o.begin; }
+  };
+  static bool q_is_word(const line& s, std::size_t q) { return is_word_char(s.at(q)); }
+  // Not part of an address or a code (www.example.com, 3m), nor the unit or the half of the day
+  // after a number (5 kg, 3 pm).
+  static bool ordinary_edges(const line& s, std::size_t p, std::size_t q) {
+    const char32_t before = s.before(p), after = s.at(q);
+    const auto joiner = [](char32_t c) {
+      return c == '.' || c == '@' || c == '/' || c == '_' || c == '-' || c == ':' || c == '\'' || c == '#';
+    };
+    if (is_digit(before) || joiner(before) || is_digit(after) || joiner(after)) return false;
+    if (before == ' ' && p >= 2 && is_digit(s.before(p - 1))) {
+      const std::string_view w = s.text().substr(p, q - p);
+      for (std::string_view unit : units_after_numbers)
+        if (w == unit) return false;
+    }
+    return true;
+  }
+  static constexpr std::array<std::string_view, 30> units_after_numbers = {
+      "am",  "pm",   "kg",  "km",   "cm", "mm", "mg", "lb", "lbs", "oz", "ml", "mph", "kph", "hr",  "hrs",
+      "min", "mins", "sec", "secs", "ms", "ft", "yd", "mi", "kb",  "mb", "gb", "tb",  "kw",  "kwh", "hz"};
+  std::vector<word> words_;
+  std::vector<std::size_t> barriers_;
+};
+
 class walk {
  public:
-  walk(std::string_view text, language lang, std::vector<found_span>& out)
-      : s_(text), lang_(lang), out_(out) {}
+  walk(std::string_view text, std::size_t begin, mode m, const lexicon_table& lexicon,
+       std::vector<found_span>& out, const latin_runs* runs)
+      : s_(text),
+        begin_(begin),
+        mode_(m),
+        lexicon_(lexicon),
+        out_(out),
+        runs_(runs),
+        limited_(text),
+        left_at_(begin),
+        span_begin_(begin),
+        span_end_(begin) {}
 
-  // The walk stops only at the places the bytes say a span may start (start_places), and tries
-  // the matchers only at a character that can start a span outside a word. The script of
-  // the words before a span is looked up from the span backwards when it is needed (left_at),
-  // which gives what the reference walk's character-by-character notes give.
+  // Whether a span was read in Mandarin by the choice of its neighbours, or a match was dropped
+  // for it.
+  bool chose_mandarin() const { return chose_mandarin_; }
+
+  // The walk stops only at the places the bytes say a span may start (start_places) and at the
+  // entries of the lexicon, and tries the matchers only at a character that can start a span
+  // outside a word. The script of the words before a span is looked up from the span backwards
+  // when it is needed (left_at), which gives what the reference walk's character-by-character
+  // notes give.
   void run() {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
     start_places<> at(t);
-    std::size_t p = 0;
-    while ((p = at.next(p)) < n) {
+    std::size_t p = begin_;
+    next_entry(p);
+    while ((p = std::min(at.next(p), entry_at_)) < n) {
+      if (p == entry_at_) {
+        if (const std::size_t e = take_entry(p)) {
+          p = e;
+          continue;
+        }
+        next_entry(s_.next(p));
+        if (at.next(p) != p) {  // no span starts here either
+          p = s_.next(p);
+          continue;
+        }
+      }
       const unsigned char lead = static_cast<unsigned char>(t[p]);
       // The bytes rule out a letter or digit inside a word of ASCII characters; one after a
       // full-width character is checked here.
@@ -80,7 +190,7 @@ class walk {
           break;
       }
       if (start != 0) {
-        const best b = best_at(p, [&](best& x) { match_at(s_, p, start, x); });
+        const best b = best_at(p, [&](best& x) { match_at(limited_, p, start, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -92,14 +202,23 @@ class walk {
   }
 
   void run_reference() {
-    std::size_t p = 0;
+    std::size_t p = begin_;
     const std::size_t n = s_.size();
+    next_entry(p);
     while (p < n) {
       left_at_ = p;  // this walk notes every character as it goes
+      if (p == entry_at_) {
+        if (const std::size_t e = take_entry(p)) {
+          p = e;
+          left_at(p);
+          continue;
+        }
+        next_entry(s_.next(p));
+      }
       std::size_t len;
       const char32_t c = utf8_decode(s_.text(), p, len);
       if (!inside_word(s_.before(p), c)) {
-        const best b = best_at(p, [&](best& x) { match_everything(s_, p, x); });
+        const best b = best_at(p, [&](best& x) { match_everything(limited_, p, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -114,15 +233,50 @@ class walk {
 
  private:
   line s_;
-  language lang_;
+  std::size_t begin_;
+  mode mode_;
+  const lexicon_table& lexicon_;
   std::vector<found_span>& out_;
+  const latin_runs* runs_;
+  line limited_;                // the line up to the next entry of the lexicon: what the matchers see
+  std::size_t entry_at_ = 0;    // where that entry starts (the line's end when none)
   script left_ = script::none;  // the script of the last word before left_at_
-  std::size_t left_at_ = 0;
-  std::size_t span_begin_ = 0, span_end_ = 0;  // the span taken last, when after left_at_
-  std::size_t right_from_ = 0;                 // the last position the right-hand script was looked up from
-  std::size_t right_at_ = 0;                   // where that look-up stopped
-  script right_ = script::none;                // and what it found
+  std::size_t left_at_;
+  std::size_t span_begin_, span_end_;  // the span taken last, when after left_at_
+  std::size_t right_from_ = 0;         // the last position the right-hand script was looked up from
+  std::size_t right_at_ = 0;           // where that look-up stopped
+  script right_ = script::none;        // and what it found
   bool right_valid_ = false;
+  bool chose_mandarin_ = false;
+
+  // The next place at or after p where an entry of the lexicon stands as a whole word; the
+  // matchers see the line up to it.
+  void next_entry(std::size_t p) {
+    entry_at_ = next_lexicon_entry(s_, p, lexicon_);
+    if (limited_.size() != entry_at_) limited_ = line(s_.text().substr(0, entry_at_));
+  }
+
+  // The longest entry at p that is read in the language of its place; its end, or 0.
+  std::size_t take_entry(std::size_t p) {
+    std::size_t taken = 0;
+    lexicon_.matches(s_.text(), p, [&](std::size_t len, const lexicon_entry* first, std::size_t count) {
+      if (!lexicon_word_at(s_, p, p + len)) return false;
+      const bool english = english_at(p, p + len);
+      const lexicon_entry* chosen = nullptr;
+      for (std::size_t i = 0; i < count; ++i) {
+        const lexicon_language l = first[i].lang;
+        if (l == (english ? lexicon_language::en : lexicon_language::zh)) chosen = &first[i];
+        if (l == lexicon_language::any && chosen == nullptr) chosen = &first[i];
+      }
+      if (chosen == nullptr) return false;
+      out_.push_back({p, p + len, span_class::lexicon, english, chosen});
+      pending(p, p + len);
+      taken = p + len;
+      return true;
+    });
+    if (taken) next_entry(taken);
+    return taken;
+  }
 
   // The best match at p of those read in the language of their place: a class that is not read
   // there gives way to the best of the others.
@@ -149,23 +303,40 @@ class walk {
     return reading_of(c, english_at(p, b.end)).rule == rule_id::SKIP;
   }
 
-  // Whether the span [p, end) is among English words.
+  // Whether the span [p, end) is read in English.
   bool english_at(std::size_t p, std::size_t end) {
-    if (lang_ == language::english) return true;
-    if (lang_ != language::automatic) return false;
-    const script l = left_at(p);
-    if (l == script::cjk || has_cjk(p, end)) return false;
-    const script r = right_of(end);
-    return (l == script::latin || r == script::latin) && r != script::cjk;
+    switch (mode_) {
+      case mode::english:
+        return true;
+      case mode::mandarin:
+        return false;
+      case mode::english_line:
+        return !has_cjk(p, end);
+      case mode::neighbours:
+      case mode::mandarin_line:
+        break;
+    }
+    bool english = false;
+    if (const script l = left_at(p); l != script::cjk && !has_cjk(p, end)) {
+      const script r = right_of(end);
+      english = (l == script::latin || r == script::latin) && r != script::cjk;
+      if (english && mode_ == mode::mandarin_line) english = runs_ != nullptr && runs_->word_near(p, end);
+    }
+    if (!english) chose_mandarin_ = true;
+    return english;
   }
 
   void take(std::size_t p, const best& b) {
-    left_at(p);
     if (b.what != span_class::unread) emit(p, b);
-    // The span's characters count for the language of later spans only where no character after
-    // it says a script: they are looked at then (left_at).
+    pending(p, b.end);
+  }
+
+  // The span [p, end) taken: its characters count for the language of later spans only where no
+  // character after it says a script, and are looked at then (left_at).
+  void pending(std::size_t p, std::size_t end) {
+    left_at(p);
     span_begin_ = p;
-    span_end_ = b.end;
+    span_end_ = end;
   }
 
   // The script of the last word before p (at or after left_at_): that of the last character
@@ -236,7 +407,10 @@ class walk {
 
   void emit(std::size_t p, const best& b) {
     const class_info& ci = info(b.what);
-    const bool english = ci.english.rule != rule_id::NONE && english_at(p, b.end);
+    // A class with no English reading asks the words around it only where the line's reading
+    // may yet be chosen by what was read in Mandarin.
+    const bool english = (ci.english.rule != rule_id::NONE || mode_ == mode::neighbours) &&
+                         english_at(p, b.end) && ci.english.rule != rule_id::NONE;
     std::size_t begin = p, end = b.end;
     if (english) {
       switch (ci.english_part) {
@@ -248,31 +422,116 @@ class walk {
         case english_span::amount_only:
           end = b.aux;
           break;
-        case english_span::phone_groups:
-          if (is_open_paren(s_.at(begin))) begin = s_.next(begin);
-          // Each group between spaces alone; a run of spaces makes no empty span.
-          for (std::size_t q = begin; q < end; ++q)
-            if (s_.byte(q) == ' ') {
-              if (q > begin) out_.push_back({begin, q, b.what, english});
-              begin = q + 1;
-            }
-          break;
       }
     }
     if (end > begin) out_.push_back({begin, end, b.what, english});
   }
 };
 
+// What a line holds: Chinese (its writing or its full-width punctuation), and Latin letters.
+struct line_kind {
+  bool chinese = false, latin = false;
+};
+
+line_kind kind_of(std::string_view line_text) {
+  line_kind k;
+  std::size_t p = 0;
+  while (p < line_text.size() && !k.chinese) {
+    const unsigned char b = static_cast<unsigned char>(line_text[p]);
+    if (b < 0x80) {
+      k.latin = k.latin || is_ascii_letter(b);
+      ++p;
+      continue;
+    }
+    std::size_t len;
+    const char32_t c = utf8_decode(line_text, p, len);
+    k.chinese = script_of(c) == script::cjk;
+    k.latin = k.latin || script_of(c) == script::latin;
+    p += len;
+  }
+  // The rest of a Chinese line only for ASCII letters.
+  for (; p < line_text.size() && !k.latin; ++p)
+    k.latin = is_ascii_letter(static_cast<unsigned char>(line_text[p]));
+  return k;
+}
+
+// Latin letters in [begin, end) outside the spans from `first` on.
+bool letters_outside(std::string_view text, std::size_t begin, std::size_t end,
+                     const std::vector<found_span>& spans, std::size_t first) {
+  std::size_t p = begin;
+  for (std::size_t i = first; i <= spans.size(); ++i) {
+    const std::size_t stop = i < spans.size() ? spans[i].begin : end;
+    for (; p < stop; ++p) {
+      if (is_ascii_letter(static_cast<unsigned char>(text[p]))) return true;
+    }
+    if (i < spans.size()) p = std::max(p, spans[i].end);
+  }
+  return false;
+}
+
+template <bool Reference>
+void find_all(std::string_view text, language lang, const lexicon_table& lexicon,
+              std::vector<found_span>& out) {
+  out.clear();
+  // Line by line: the language of a line is chosen by what the line holds.
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t end = text.find('\n', begin);
+    end = end == std::string_view::npos ? text.size() : end;
+    const std::string_view upto = text.substr(0, end);
+    const auto walk_with = [&](mode m, const latin_runs* runs) {
+      walk w(upto, begin, m, lexicon, out, runs);
+      if constexpr (Reference)
+        w.run_reference();
+      else
+        w.run();
+      return w.chose_mandarin();
+    };
+    if (lang == language::english) {
+      walk_with(mode::english, nullptr);
+    } else if (lang == language::mandarin) {
+      walk_with(mode::mandarin, nullptr);
+    } else {
+      const line_kind k = kind_of(text.substr(begin, end - begin));
+      if (k.chinese) {
+        if (k.latin) {
+          const latin_runs runs(line(upto), begin, end);
+          walk_with(mode::mandarin_line, &runs);
+        } else {
+          walk_with(mode::mandarin_line, nullptr);
+        }
+      } else {
+        const std::size_t first = out.size();
+        const bool mandarin = walk_with(mode::neighbours, nullptr);
+        // English words outside the spans make it an English line: read again, every span in
+        // English.
+        if (k.latin && mandarin && letters_outside(text, begin, end, out, first)) {
+          out.resize(first);
+          walk_with(mode::english_line, nullptr);
+        }
+      }
+    }
+    begin = end + 1;
+  }
+}
+
 }  // namespace
 
+void find_spans(std::string_view text, language lang, const lexicon_table& lexicon,
+                std::vector<found_span>& out) {
+  find_all<false>(text, lang, lexicon, out);
+}
+
 void find_spans(std::string_view text, language lang, std::vector<found_span>& out) {
-  out.clear();
-  walk(text, lang, out).run();
+  find_all<false>(text, lang, builtin_lexicon(), out);
+}
+
+void find_spans_reference(std::string_view text, language lang, const lexicon_table& lexicon,
+                          std::vector<found_span>& out) {
+  find_all<true>(text, lang, lexicon, out);
 }
 
 void find_spans_reference(std::string_view text, language lang, std::vector<found_span>& out) {
-  out.clear();
-  walk(text, lang, out).run_reference();
+  find_all<true>(text, lang, builtin_lexicon(), out);
 }
 
 }  // namespace tnrules::running_text

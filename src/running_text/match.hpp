@@ -4,6 +4,10 @@
 
 #include "scan.hpp"
 
+namespace tnrules {
+class lexicon_table;
+}  // namespace tnrules
+
 namespace tnrules::running_text {
 
 // Numbers (match_numbers.cpp): plain numbers, ranges, signed numbers, arithmetic, powers.
@@ -25,9 +29,25 @@ void match_clock(const line& s, std::size_t p, best& b);
 
 // Money and quantities (match_quantities.cpp).
 void match_money(const line& s, std::size_t p, best& b);
+void match_money_code_after(const line& s, std::size_t p, best& b);
 void match_percent(const line& s, std::size_t p, best& b);
 void match_signed_percent(const line& s, std::size_t p, best& b);
 void match_angle(const line& s, std::size_t p, best& b);
+
+// Measures (match_measures.cpp).
+void match_measure(const line& s, std::size_t p, best& b);
+void match_basement(const line& s, std::size_t p, best& b);
+
+// Fractions by their context (match_fractions.cpp).
+void match_fraction_context(const line& s, std::size_t p, best& b);
+void match_mixed_fraction(const line& s, std::size_t p, best& b);
+void match_signed_fraction(const line& s, std::size_t p, best& b);
+
+// Expressions and signs (match_math.cpp).
+void match_math(const line& s, std::size_t p, best& b);
+void match_difference(const line& s, std::size_t p, best& b);
+void match_plus_number(const line& s, std::size_t p, best& b);
+void match_letters_and(const line& s, std::size_t p, best& b);
 
 // Addresses, codes and identifiers (match_identifiers.cpp).
 void match_url(const line& s, std::size_t p, best& b);
@@ -54,6 +74,11 @@ constexpr unsigned start_of_char(char32_t c) {
   if (is_open_paren(c)) return static_cast<unsigned>(span_start::bracket);
   if (is_roman_char(c)) return static_cast<unsigned>(span_start::roman_char);
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
+  if (c == '#') return static_cast<unsigned>(span_start::hash);
+  if (c == '\'') return static_cast<unsigned>(span_start::apostrophe);
+  if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E || (c >= 0x2264 && c <= 0x2267) || c == 0x2260 ||
+      c == 0x2248)
+    return static_cast<unsigned>(span_start::symbol);
   return 0;
 }
 // The same for the full-width forms, U+FF00 to U+FFFF, among which the commonest punctuation of
@@ -75,12 +100,13 @@ enum class byte_kind : std::uint8_t {
   letter,  // an ASCII letter: a start where no word goes on
   digit,   // an ASCII digit: a start where no run of digits goes on
   sign,    // an ASCII character that starts a span anywhere (- + & ( $)
-  decode,  // the lead byte of characters among which some start a span or make a word
+  decode,  // the lead byte of characters among which some may start a span or make a word
 };
 
-// The lead bytes of the characters start_of takes or is_word_char counts, from the same
-// characters: tests/running_text/chars_test.cpp holds the two to each other at every code point,
-// so a starting character added above without its lead byte here fails there.
+// What each byte is to the walk. No character of the blocks of ideographs, kana and hangul
+// (U+3000 to U+DFFF) or past U+FFFF starts a span or makes a word, so their lead bytes are other;
+// every other lead byte is decoded. tests/running_text/chars_test.cpp holds this to start_of and
+// is_word_char at every code point: a starting character added in one of those blocks fails there.
 inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
   std::array<byte_kind, 256> k{};
   for (char32_t c = 0; c < 0x80; ++c)
@@ -88,14 +114,8 @@ inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
            : is_ascii_digit(c) ? byte_kind::digit
            : start_of(c) != 0  ? byte_kind::sign
                                : byte_kind::other;
-  const auto mark = [&k](char32_t c) {
-    if (c >= 0x80) k[utf8_lead_of(c)] = byte_kind::decode;
-  };
-  for (char32_t c : dash_points.points) mark(c);
-  for (char32_t c : plus_points.points) mark(c);
-  for (char32_t c : currency_points) mark(c);
-  mark(0xFF10);  // full-width digits, letters and brackets: U+FF08 to U+FF5A
-  mark(0x2160);  // Roman numeral characters
+  for (unsigned b = 0xC2; b <= 0xF4; ++b)
+    if (b < 0xE3 || (b > 0xED && b < 0xF0)) k[b] = byte_kind::decode;
   return k;
 }();
 // The dispatch (dispatch.cpp).
@@ -103,6 +123,45 @@ inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
 void match_at(const line& s, std::size_t p, unsigned start, best& b);
 // Every matcher at p, with no gates: the reference finder's step.
 void match_everything(const line& s, std::size_t p, best& b);
+
+// Clock times in both languages' forms (match_clock.cpp): a.m. and p.m., time zones, ranges
+// with them, durations.
+void match_ampm(const line& s, std::size_t p, best& b);
+void match_duration(const line& s, std::size_t p, best& b);
+
+// Dates and years written the English way (match_dates_en.cpp), and years of the Republic.
+void match_month_name(const line& s, std::size_t p, best& b);
+void match_day_month(const line& s, std::size_t p, best& b);
+void match_numeric_date_en(const line& s, std::size_t p, best& b);
+void match_year_en(const line& s, std::size_t p, best& b);
+void match_year_span_en(const line& s, std::size_t p, best& b);
+void match_decade(const line& s, std::size_t p, best& b);
+void match_era(const line& s, std::size_t p, best& b);
+void match_roc_year(const line& s, std::size_t p, best& b);
+
+// Telephone and service numbers and digits read one by one (match_phones.cpp).
+void match_phone_en(const line& s, std::size_t p, best& b);
+void match_service(const line& s, std::size_t p, best& b);
+void match_extension(const line& s, std::size_t p, best& b);
+void match_dashed_id(const line& s, std::size_t p, best& b);
+void match_digit_cues(const line& s, std::size_t p, best& b);
+
+// Codes and model numbers (match_codes.cpp).
+void match_code_digit(const line& s, std::size_t p, best& b);
+void match_model_number(const line& s, std::size_t p, best& b);
+void match_code_after_cue(const line& s, std::size_t p, best& b);
+
+// Scores and ranges read by their context (match_scores.cpp).
+void match_score(const line& s, std::size_t p, best& b);
+void match_dash_pair(const line& s, std::size_t p, best& b);
+void match_range_two(const line& s, std::size_t p, best& b);
+
+// The lexicon (match_lexicon.cpp). Whether [p, e) stands as a whole word: not the inside of a
+// longer word or number, nor a number before the word it counts (7-11歲).
+bool lexicon_word_at(const line& s, std::size_t p, std::size_t e);
+// The first place at or after p where an entry of the lexicon stands as a whole word, or the
+// line's end.
+std::size_t next_lexicon_entry(const line& s, std::size_t p, const lexicon_table& lexicon);
 
 // Words: ordinals and Roman numerals (match_words.cpp).
 void match_ordinal(const line& s, std::size_t p, best& b);

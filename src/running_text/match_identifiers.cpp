@@ -18,7 +18,7 @@ struct token {
 // only where it holds a digit or goes on with one of :.@&+#'-_% (so TPEFRU's MAN O' WAR, a word
 // of letters before a space, is not among them).
 // clang-format off
-constexpr std::array<token, 24> tokens = {{
+constexpr std::array<token, 22> tokens = {{
     {"B.1.621", span_class::brand_token, false},
     {"PCHOME24H", span_class::code_table, true},   {"COVID-19", span_class::code_table, true},
     {"A1PLUS", span_class::product_name, true},    {"PEER5", span_class::brand_token, false},
@@ -29,15 +29,11 @@ constexpr std::array<token, 24> tokens = {{
     {"B2B", span_class::code_table, false},        {"P2P", span_class::code_table, false},
     {"C2C", span_class::code_table, false},        {"C2B", span_class::code_table, false},
     {"O2O", span_class::code_table, false},        {"C++", span_class::plus_sharp, false},
-    {"3M", span_class::brand_token, false},        {"U2", span_class::brand_token, false},
-    {"C#", span_class::plus_sharp, false},         {"F#", span_class::plus_sharp, false},
-    {"7-11", span_class::store_name, false},
+    {"U2", span_class::brand_token, false},        {"C#", span_class::plus_sharp, false},
+    {"F#", span_class::plus_sharp, false},
 }};
+// 3M and 7-11 are entries of the built-in lexicon (src/text/lexicon.tsv).
 // clang-format on
-
-// Words a range of numbers counts; before any other word 7-11 is the shop (7-11門市).
-constexpr std::u32string_view range_units_after_7_11 =
-    U"歲點月日號天人個年次時分秒倍成元度週周級名位樓層台期";
 
 bool url_char(char32_t c) {
   return c > 0x20 && c < 0x7F && c != '<' && c != '>' && c != '"' && c != '\'' && c != '`' && c != '{' &&
@@ -45,7 +41,7 @@ bool url_char(char32_t c) {
 }
 bool domain_char(char32_t c) { return is_ascii_alnum(c) || c == '-'; }
 bool local_char(char32_t c) {
-  return is_ascii_alnum(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-';
+  return is_ascii_alnum(c) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-' || c == '&';
 }
 
 // Telephone numbers at p. `bracket`: p follows an opening bracket, (02)2345-6789, which the span
@@ -281,6 +277,13 @@ void match_pages(const line& s, std::size_t p, best& b) {
 // A code of letters and digits: A4, MP3, i7-12700H, PM2.5, H1N1.
 void match_code(const line& s, std::size_t p, best& b) {
   if (!is_ascii_letter(s.at(p))) return;
+  // A word of lower-case letters before a hyphen and a number is a prefix, no code (mid-1980s,
+  // pre-2020): the number is read on its own.
+  if (const std::size_t w = s.alnum_end(p); w - p >= 2 && s.at(w) == '-' && is_ascii_digit(s.at(w + 1))) {
+    bool lower = true;
+    for (std::size_t i = p; i < w && lower; ++i) lower = s.byte(i) >= 'a' && s.byte(i) <= 'z';
+    if (lower) return;
+  }
   std::size_t q = p, end = 0;
   bool digit = false, short_runs = true;
   unsigned run = 0;
@@ -318,7 +321,7 @@ constexpr std::array<bool, 128> token_starts = [] {
   return a;
 }();
 
-// The rules' fixed tokens: 3M, R&B, COVID-19, 7-11, C++, ...
+// The rules' fixed tokens: R&B, COVID-19, C++, ...
 void match_tokens(const line& s, std::size_t p, best& b) {
   if (p >= s.size() || static_cast<unsigned char>(s.byte(p)) >= 0x80 ||
       !token_starts[static_cast<unsigned char>(s.byte(p))])
@@ -328,12 +331,6 @@ void match_tokens(const line& s, std::size_t p, best& b) {
     const std::size_t e = p + t.text.size();
     const char32_t after = s.at(e);
     if (is_word_char(after) || (t.text.back() == '+' && after == '+') || after == '#') continue;
-    // 7-11 before a word a range of numbers counts is a range (7-11歲, 7-11點), not the shop
-    // (7-11門市, 7-11店).
-    if (t.what == span_class::store_name &&
-        (contains(range_units_after_7_11, after) || is_percent(after) || after == 0xB0 || is_point(after) ||
-         s.unit_word_end(e) > s.next(e)))
-      continue;
     b.offer(e, t.what);
   }
 }

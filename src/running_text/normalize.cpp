@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "../api/check.hpp"
+#include "../api/lexicon_access.hpp"
 #include "running_text.hpp"
 #include "tnrules/tnrules.hpp"
 
@@ -39,14 +40,32 @@ bool space_before(const std::string& out, std::size_t mark) {
   return c == ' ' || c == '\t' || c == '\n' || (mark >= 3 && out.compare(mark - 3, 3, "\u3000") == 0);
 }
 
-// Appends the reading of text[begin, end) (inside the caller's recover_scope) and trims the spaces an English
-// reading brings where the text already has one: the text's own characters are never touched.
+// Trims the spaces an English reading that starts at `mark` brings where the text already has
+// one: the text's own characters are never touched.
+void trim_english_spaces(std::string_view text, std::size_t end, std::size_t mark, std::string& out) {
+  if (out.size() > mark && out[mark] == ' ' && space_before(out, mark)) out.erase(mark, 1);
+  if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
+}
+
+// Appends the reading of text[begin, end) by its rule (inside the caller's recover_scope), and
+// trims its spaces.
 void append_span(std::string_view text, std::size_t begin, std::size_t end, running_text::rule_id rule,
                  int variant, std::string& out) {
   const std::size_t mark = out.size();
   running_text::append_reading(rule, text.substr(begin, end - begin), variant, out);
-  if (out.size() > mark && out[mark] == ' ' && space_before(out, mark)) out.erase(mark, 1);
-  if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
+  trim_english_spaces(text, end, mark, out);
+}
+
+// The same for an entry of the lexicon.
+void append_entry(std::string_view text, std::size_t end, const lexicon_entry& e, bool english,
+                  std::string& out) {
+  const std::size_t mark = out.size();
+  append_lexicon_reading(e, english, out);
+  trim_english_spaces(text, end, mark, out);
+}
+
+bool is_lexicon_code(const char* code) {
+  return std::strcmp(code, "TN_ZH_LEXICON") == 0 || std::strcmp(code, "TN_EN_LEXICON") == 0;
 }
 
 // The generator a line's words come from while it is read.
@@ -72,7 +91,7 @@ struct found_scratch {
 std::string normalize(std::string_view text, const normalize_options& options) {
   check_text("text", text);
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
-  running_text::find_spans(text, options.lang, spans);
+  running_text::find_spans(text, options.lang, lexicon_table_of(options.lexicon), spans);
   const random_scope words(words_of(options));
   const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
@@ -80,8 +99,12 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
-    const running_text::rule_choice& choice = running_text::choice_of(f);
-    append_span(text, f.begin, f.end, choice.rule, choice.variant, out);
+    if (f.entry != nullptr) {
+      append_entry(text, f.end, *f.entry, f.english, out);
+    } else {
+      const running_text::rule_choice& choice = running_text::choice_of(f);
+      append_span(text, f.begin, f.end, choice.rule, choice.variant, out);
+    }
     pos = f.end;
   }
   out.append(text.substr(pos));
@@ -92,7 +115,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
 std::vector<tagged_span> tag(std::string_view text, const normalize_options& options) {
   check_text("text", text);
   std::vector<found_span> spans;
-  running_text::find_spans(text, options.lang, spans);
+  running_text::find_spans(text, options.lang, lexicon_table_of(options.lexicon), spans);
   std::vector<tagged_span> tags;
   tags.reserve(spans.size());
   for (const found_span& f : spans) {
@@ -132,8 +155,15 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
   for (const tagged_span& s : spans) {
     out.append(text.substr(pos, s.offset - pos));
     const std::size_t mark = out.size();
-    append_span(text, s.offset, s.offset + s.length, running_text::id_of(*tnrules_find_rule(s.code)),
-                s.variant, out);
+    const std::string_view piece = text.substr(s.offset, s.length);
+    const bool english = std::strcmp(s.code, "TN_EN_LEXICON") == 0;
+    const lexicon_entry* e =
+        is_lexicon_code(s.code) ? lexicon_table_of(options.lexicon).find(piece, english) : nullptr;
+    if (e != nullptr)
+      append_entry(text, s.offset + s.length, *e, english, out);
+    else
+      append_span(text, s.offset, s.offset + s.length, running_text::id_of(*tnrules_find_rule(s.code)),
+                  s.variant, out);
     if (readings) readings->push_back(out.substr(mark));
     pos = s.offset + s.length;
   }

@@ -18,21 +18,33 @@
 #include "tnrules/normalize.hpp"
 #include "tnrules/rules.h"
 
+namespace tnrules {
+class lexicon_table;
+struct lexicon_entry;
+}  // namespace tnrules
+
 namespace tnrules::running_text {
 
-// One span the finder chose: bytes [begin, end) of the text, read as `what`, in English or not.
+// One span the finder chose: bytes [begin, end) of the text, read as `what`, in English or not;
+// for an entry of the lexicon, the entry.
 struct found_span {
   std::size_t begin;
   std::size_t end;
   span_class what;
   bool english;
+  const lexicon_entry* entry = nullptr;
 };
 
-// Finds the spans of a strict UTF-8 text, in order. `out` is cleared first.
+// Finds the spans of a strict UTF-8 text, in order, with the entries of `lexicon` (the built-in
+// lexicon when not given). `out` is cleared first.
+void find_spans(std::string_view text, language lang, const lexicon_table& lexicon,
+                std::vector<found_span>& out);
 void find_spans(std::string_view text, language lang, std::vector<found_span>& out);
 
 // The same by the plain walk: every matcher at every position, no gates, no dispatch by the
 // character there. Slow; for the tests and the fuzzer, which hold find_spans to it.
+void find_spans_reference(std::string_view text, language lang, const lexicon_table& lexicon,
+                          std::vector<found_span>& out);
 void find_spans_reference(std::string_view text, language lang, std::vector<found_span>& out);
 
 // The rule and variant a found span is read with.

@@ -77,9 +77,12 @@ inline constexpr ideograph_set unit_starts = measure_chars.with(unit_chars);
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
-inline constexpr std::array<std::u32string_view, 19> id_words = {
-    U"編號", U"號碼", U"代碼",     U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼",
-    U"條碼", U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID",   U"No"};
+inline constexpr std::array<std::u32string_view, 34> id_words = {
+    U"編號", U"號碼", U"代碼", U"序號", U"帳號", U"單號", U"代號", U"統編", U"密碼", U"驗證碼", U"條碼",
+    U"卡號", U"郵遞區號", U"工號", U"學號", U"貨號", U"分機", U"ID", U"No",
+    // Digits said one by one: the end of a card's or a telephone's number, a room, a train.
+    U"尾號", U"尾碼", U"末四碼", U"末三碼", U"末五碼", U"末六碼", U"後四碼", U"房號", U"班次", U"車次",
+    U"取件碼", U"取貨碼", U"取餐號碼", U"叫號", U"訂單"};
 inline constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
 
@@ -260,6 +263,15 @@ class line {
     return number_;
   }
 
+  // A memo for a look ahead that several positions of one stretch would repeat: looked for from
+  // `from`, the first stop is at `stop`, and `hit` says whether it was what the look wanted. A
+  // matcher keeps its own meaning of it; only match_math uses it.
+  struct lookahead {
+    std::size_t from = std::string_view::npos, stop = 0;
+    bool hit = false;
+  };
+  lookahead& memo() const { return memo_; }
+
   // A measure word after a number: its length in bytes, or 0.
   std::size_t unit_word_end(std::size_t p) const {
     const char32_t c = at(p);
@@ -285,6 +297,7 @@ class line {
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
+  mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
   mutable std::size_t last_operation_ = std::string_view::npos;
   std::size_t find_last_operation() const;
@@ -356,15 +369,28 @@ inline void line::scan_number(std::size_t p, number& into) const {
     return;
   }
   std::size_t q = n.end;
-  // Thousands groups: ",ddd" after a first group of one to three digits.
+  // Thousands groups: ",ddd" after a first group of one to three digits; in full-width digits
+  // "，ddd" too (２，４８０), as the rules read it. A full-width comma after other digits, or before
+  // words (數學90，國文), is punctuation.
   if (n.digits <= 3 && !n.leading_zero) {
-    while (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
-           is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
-      for (std::size_t i = 1; i <= 3; ++i)
-        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
+    const bool wide = is_fw_digit(at(p));
+    for (;;) {
+      if (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
+          is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
+        for (std::size_t i = 1; i <= 3; ++i)
+          if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
+        q += 4;
+      } else if (wide && q + 12 <= size() && at(q) == 0xFF0C && is_fw_digit(at(q + 3)) &&
+                 is_fw_digit(at(q + 6)) && is_fw_digit(at(q + 9)) && !is_digit(at(q + 12))) {
+        for (std::size_t i = 1; i <= 3; ++i)
+          if (n.value < 100000000000000000ULL)
+            n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q + 3 * i)));
+        q += 12;
+      } else {
+        break;
+      }
       n.commas = true;
       n.digits += 3;
-      q += 4;
     }
   }
   n.real = static_cast<double>(n.value);

@@ -97,8 +97,9 @@ TEST(RunningTextApi, BadSpansAreReportedWithTheirOffsets) {
   EXPECT_EQ(tnrules::normalize(line, spans{{3, 4, "", "N2SWND", 1}}), "共兩千零二十個中");
 }
 
-// A telephone number written in groups is read group by group in English: a run of spaces
-// between two groups makes no empty span, so the spans tag() gives can be read back.
+// A telephone number written in groups is one span in English, read group by group with a
+// comma between groups: runs of spaces between the groups make no empty span, and the spans
+// tag() gives can be read back.
 TEST(RunningTextApi, SpansAreNeverEmpty) {
   tnrules::normalize_options english;
   english.lang = tnrules::language::english;
@@ -106,12 +107,11 @@ TEST(RunningTextApi, SpansAreNeverEmpty) {
                            "call 0912  345  678 now", "(02) 2345-6789"}) {
     const std::vector<tnrules::tagged_span> spans = tnrules::tag(line, english);
     ASSERT_FALSE(spans.empty()) << line;
-    for (const tnrules::tagged_span& s : spans) {
-      EXPECT_GT(s.length, 0u) << line << " at " << s.offset;
-      EXPECT_EQ(line.substr(s.offset, s.length).find(' '), std::string::npos) << line;
-    }
+    for (const tnrules::tagged_span& s : spans) EXPECT_GT(s.length, 0u) << line << " at " << s.offset;
     EXPECT_EQ(tnrules::normalize(line, spans), tnrules::normalize(line, english)) << line;
   }
+  EXPECT_EQ(tnrules::normalize("(02) 2345-6789", english),
+            "zero two, two three four five, six seven eight nine");
 }
 
 TEST(RunningTextApi, ARuleThatFailsBecomesAnError) {

@@ -33,6 +33,17 @@ const std::vector<std::string_view> pieces = {
     "&#", "&#20013;", ";", "NT$", "US$", "$", "€", "£", "¥", "￥", "＄", "ＮＴ", "3M", "7-11", "C++", "C#",
     "R&B", "AT&T", "COVID-19", "B2B", "A1PLUS", "0x", "ff", "PM2.5", "i7", "the", "in", "people", "km", "中",
     "文", "Ⅻ", "😀", "é", "丽", "𠀀", "⺀", "が", "한", "\u3000", "MAN O' WAR",
+    // quantities
+    "kg", "m", "m²", "°C", "℃", "km/h", "/s", "F", "B", "B1", "mAh", "GB", "in", "cup", "USD", "CNY", " million",
+    "k", "萬", "億", "人民幣", "元", "≤", "≥", "≠", "≈", "±", "≧", "╳", "﹡", "﹦", "π", "∞", "<=", "<", "y", "th", "RD", "24/7", "血壓",
+    "的", "分之", "又", "相當於", "舉行", "週三", "時速", "車速", "&", "Q&A", "Q", "，４８０", "２，",
+    // the readers of context: English dates, times, telephone numbers and codes; Mandarin cues;
+    // the lexicon's entries
+    "March ", "Jan.", "may ", "Sept", "pm", "p.m.", "a.m", "am", " EST", "e.s.t", "ext. ", "+1 ", "800",
+    "555", "1-800-", "'", "'90s", "s", "AD", "A.D.", "BC", "in ", "born ", "since ", "the ", "of ", "summer ",
+    "ending in ", "otp ", "PIN ", "call ", "Dial ", "RTX ", "Boeing ", "took ", "\t", "台北101", "臺北",
+    "85度C", "7-Eleven", "７－１１", "花了", "耗時", "比數", "獲勝", "以", "撥打", "或", "打", "尾號", "後",
+    "號公車", "車次", "分機", "書號", "978", "5G", "4K", "1080p", "24H2", "-meter", "班", "熱線", "ab9453",
 };
 // clang-format on
 
@@ -70,9 +81,9 @@ void expect_reference(const std::string& line) {
              fast[i].what == plain[i].what && fast[i].english == plain[i].english;
     ASSERT_TRUE(same) << line << "\n finder:" << describe(fast) << "\n reference:" << describe(plain);
     // A span read in Mandarin starts where its class says it can (an English reading may leave
-    // a sign or a bracket out).
+    // a sign or a bracket out; an entry of the lexicon starts anywhere).
     for (const rt::found_span& f : fast) {
-      if (f.english) continue;
+      if (f.english || rt::has(rt::info(f.what).starts, rt::span_start::anything)) continue;
       std::size_t len;
       const unsigned start = rt::start_of(tnrules::utf8_decode(line, f.begin, len));
       EXPECT_NE(start & static_cast<unsigned>(rt::info(f.what).starts), 0u)

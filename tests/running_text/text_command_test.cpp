@@ -50,7 +50,7 @@ TEST(TextCommand, ExplainListsEverySpan) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "一千兩百新台幣起，三到五樓\n"
-            "\t@0\tNT$1,200\tmoney\tMMTDSF 1\t一千兩百新台幣\n"
+            "\t@0\tNT$1,200\tmoney\tTN_ZH_MONEY 1\t一千兩百新台幣\n"
             "\t@14\t3-5樓\trange\tTADSRB 1\t三到五樓\n");
 }
 
@@ -96,4 +96,41 @@ TEST(TextCommand, WordingSaysWhereTheDateWordsComeFrom) {
   EXPECT_EQ(run_command({"--wording", "always", "--text"}, "").status, 2);
   EXPECT_EQ(run_command({"--wording", "fixed", "NTISFW", "1"}, "").status, 2);
   EXPECT_EQ(run_command({"--text", "--wording"}, "").status, 2);
+}
+
+TEST(TextCommand, ReadsALexiconBesideTheBuiltInOne) {
+  const std::string path = ::testing::TempDir() + "tnrules_text_lexicon.tsv";
+  std::ofstream(path, std::ios::binary) << "# mine\n新光三越\t新光三越百貨\nACME-3\tacme three\ten\n";
+  const std::string input = "去新光三越和台北101\nI bought ACME-3 today\n買了ACME-3\n";
+  for (const char* flag : {"--lexicon", "--lexicon="}) {
+    std::vector<std::string> args;
+    if (std::string(flag) == "--lexicon")
+      args = {"--lexicon", path, "--text"};
+    else
+      args = {"--lexicon=" + path, "--text"};
+    const auto r = run_command(args, input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    // The English entry is not read in a Mandarin line.
+    EXPECT_EQ(r.out, "去新光三越百貨和台北一零一\nI bought acme three today\n買了ACME-三\n");
+  }
+  const auto e = run_command({"--explain", "--lexicon", path, "-j", "2"}, "I bought ACME-3 today\n");
+  EXPECT_EQ(e.out, "I bought acme three today\n\t@9\tACME-3\tlexicon\tTN_EN_LEXICON 1\tacme three\n");
+  std::remove(path.c_str());
+}
+
+TEST(TextCommand, ABadLexiconIsReportedWithItsLineAndNothingIsRead) {
+  const std::string path = ::testing::TempDir() + "tnrules_bad_lexicon.tsv";
+  std::ofstream(path, std::ios::binary) << "a\tb\nc\td\tde\n";
+  const auto r = run_command({"--text", "--lexicon", path}, "共25人\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err,
+            "tnrules: " + path + ":2: the language is \"de\", not zh or en (a reading may not hold a tab)\n");
+  std::remove(path.c_str());
+  const auto missing = run_command({"--text", "--lexicon", path}, "共25人\n");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("cannot read the lexicon"), std::string::npos) << missing.err;
+  // Only with --text and --explain, and with its FILE.
+  EXPECT_EQ(run_command({"--batch", "--lexicon", path}, "").status, 2);
+  EXPECT_EQ(run_command({"--text", "--lexicon"}, "").status, 2);
 }
