@@ -174,14 +174,15 @@ PYBIND11_MODULE(_tnrules, m) {
       "readers() -> list of (code, description): the readers of our own (TN_EN_..., TN_ZH_...), in "
       "the order of their table; read() takes their codes as it takes the rules'");
   m.def("version", &tnrules::version, "version() -> the library's version, 'MAJOR.MINOR.PATCH'");
-  py::class_<tnrules::lexicon>(m, "Lexicon",
-                               "Lexicon(path): the entries of a UTF-8 file of lines text<TAB>reading[<TAB>zh|en], "
-                               "read before any pattern where they stand as whole words (the longest first), beside "
-                               "the built-in entries (台北101, 7-11, 3M, ...), which an entry of the same text and "
-                               "language stands in for. zh or en reads an entry only where that language is read. "
-                               "Load it once and pass it to normalize(..., lexicon=) and tag(..., lexicon=) for "
-                               "every line: it is shared, never copied, and threads may use it at once. A bad file "
-                               "raises tnrules.Error naming its line.")
+  py::class_<tnrules::lexicon>(
+      m, "Lexicon",
+      "Lexicon(path): the entries of a UTF-8 file of lines text<TAB>reading[<TAB>zh|en], "
+      "read before any pattern where they stand as whole words (the longest first), beside "
+      "the built-in entries (台北101, 7-11, 3M, ...), which an entry of the same text and "
+      "language stands in for. zh or en reads an entry only where that language is read. "
+      "Load it once and pass it to normalize(..., lexicon=) and tag(..., lexicon=) for "
+      "every line: it is shared, never copied, and threads may use it at once. A bad file "
+      "raises tnrules.Error naming its line.")
       .def(py::init([](py::handle path) { return lexicon_of(path); }), py::arg("path"))
       .def_static(
           "from_text",

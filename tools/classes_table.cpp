@@ -38,11 +38,17 @@ std::string rule(const rule_choice& c) {
 }
 
 std::string starts(span_start s) {
-  static constexpr std::pair<span_start, const char*> names[] = {
-      {span_start::digit, "digit"},           {span_start::letter, "letter"}, {span_start::sign, "sign"},
-      {span_start::ampersand, "`&`"},         {span_start::bracket, "`(`"},   {span_start::roman_char, "Ⅻ"},
-      {span_start::currency, "currency"},     {span_start::hash, "`#`"},      {span_start::apostrophe, "`'`"},
-      {span_start::anything, "any character"}};
+  static constexpr std::pair<span_start, const char*> names[] = {{span_start::digit, "digit"},
+                                                                 {span_start::letter, "letter"},
+                                                                 {span_start::sign, "sign"},
+                                                                 {span_start::ampersand, "`&`"},
+                                                                 {span_start::bracket, "`(`"},
+                                                                 {span_start::roman_char, "Ⅻ"},
+                                                                 {span_start::currency, "currency"},
+                                                                 {span_start::symbol, "± π ∞ ≤ ≥"},
+                                                                 {span_start::hash, "`#`"},
+                                                                 {span_start::apostrophe, "`'`"},
+                                                                 {span_start::anything, "any character"}};
   std::string out;
   for (const auto& [bit, name] : names)
     if (has(s, bit)) out += (out.empty() ? "" : ", ") + std::string(name);

@@ -264,19 +264,22 @@ class output_buffer {
     size_ += s.size();
   }
   void flush() {
-    for (std::size_t at = 0; at < size_ && error_ == 0;) {
-      long n = write_some(1, data_.get() + at, size_ - at);
-      if (n < 0) error_ = errno;
-      at += n > 0 ? static_cast<std::size_t>(n) : 0;
-    }
+    write_all(data_.get(), size_);
     size_ = 0;
+  }
+  // What the buffer holds, then `s`, written out without a copy.
+  void write_through(std::string_view s) {
+    flush();
+    write_all(s.data(), s.size());
   }
   int error() const { return error_; }
 
   std::string_view view() const { return {data_.get(), size_}; }
+  char* data() { return data_.get(); }
   std::size_t size() const { return size_; }
   std::size_t capacity() const { return capacity_; }
   void clear() { size_ = 0; }
+  void truncate(std::size_t n) { size_ = std::min(size_, n); }
   void swap(output_buffer& other) {
     std::swap(data_, other.data_);
     std::swap(size_, other.size_);
@@ -284,6 +287,13 @@ class output_buffer {
   }
 
  private:
+  void write_all(const char* p, std::size_t size) {
+    for (std::size_t at = 0; at < size && error_ == 0;) {
+      long n = write_some(1, p + at, size - at);
+      if (n < 0) error_ = errno;
+      at += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+  }
   void grow(std::size_t capacity) {
     std::unique_ptr<char[]> bigger(new char[capacity]());
     if (size_ != 0) std::memcpy(bigger.get(), data_.get(), size_);
@@ -557,9 +567,11 @@ int read_lines_here(int fd, const options& o, Reader reader) {
 // as many draws on a span whatever it draws (tests/core/random_test.cpp), so a worker reads its
 // chunk with the fixed words first, counting each line's draws; once the chunks before it have
 // counted theirs, the generator's state at its first line is state 1 moved on by all those draws
-// (random_jump), and the worker reads the lines that drew again from there. The writer keeps its
-// own tally of the draws and reads a chunk that disagrees with it again itself, in order, so the
-// output is that of one thread in any case.
+// (random_jump), and a worker (whichever is free: none waits for another's chunk) reads the lines
+// that drew again from there, each into its place (the words of a pair are as long as each other). A line
+// that then draws otherwise, or reads to another length or error, marks the chunk; the writer keeps its own
+// tally of the draws and reads a marked chunk, or one whose count disagrees with its tally, again itself, in
+// order, so the output is that of one thread in any case.
 template <typename MakeReader>
 class line_pool {
  public:
@@ -587,26 +599,35 @@ class line_pool {
   }
 
  private:
+  // A line that drew: where it and its output lie in its chunk, its draws, and its error if any
+  // (an index into the chunk's errors, or npos).
+  struct drawn_line {
+    std::size_t index, text_at, text_size, out_at, out_size;
+    std::uint64_t draws;
+    std::size_t error;
+  };
+
   struct chunk {
     std::uint64_t seq = 0;
     std::size_t first_line = 0;  // the number of its first line
     std::size_t lines = 0;
-    std::string text;  // whole lines, each with its newline but perhaps the input's last
+    output_buffer text{
+        true};  // whole lines, each with its newline but perhaps the input's last (a growing buffer)
     output_buffer out{true};
     std::vector<std::pair<std::size_t, std::string>> errors;  // (line in the chunk, message), in order
     bool failed = false;
+    bool counted = false;  // read once, its draws counted
     bool done = false;
     // With a carried generator:
-    std::vector<std::size_t> ends;       // where each line's output ends in `out`
-    std::vector<std::uint64_t> draws;    // each line's draws
+    std::vector<drawn_line> drawn;       // the lines that drew, in order
     std::uint64_t start = 0, total = 0;  // the draws before the chunk, as the worker took them; its own
-    bool exact = true;                   // read again, every line drew as often as it did at first
+    bool exact = true;                   // read again, every line drew and read as it did at first
   };
 
   // Hands each line of `c` to `f(line, index)`.
   template <typename F>
   static void for_each(const chunk& c, F f) {
-    std::string_view t = c.text;
+    std::string_view t = c.text.view();
     std::size_t i = 0;
     for (std::size_t start = 0; start < t.size(); ++i) {
       std::size_t nl = t.find('\n', start);
@@ -616,94 +637,133 @@ class line_pool {
     }
   }
 
-  // Reads every line of `c` into `c.out`, counting each line's draws when `counting`.
+  // Reads every line of `c` into `c.out`; when `counting`, notes the lines that drew and adds up
+  // the draws.
   template <typename Reader>
   void read_chunk(chunk& c, Reader& reader, bool counting) {
     tnrules::thread_random& generator = tnrules::this_thread_random();
     c.out.clear();
     c.errors.clear();
-    c.ends.clear();
-    c.draws.clear();
+    c.drawn.clear();
+    c.total = 0;
     c.failed = false;
     std::string error;
+    const char* text = c.text.view().data();
     for_each(c, [&](std::string_view line, std::size_t i) {
       const std::uint64_t before = generator.draws;
+      const std::size_t out_at = c.out.size();
       if (!reader(line, c.first_line + i, c.out, error)) c.failed = true;
-      if (!error.empty()) c.errors.emplace_back(i, std::move(error));
+      const bool erred = !error.empty();
+      if (erred) c.errors.emplace_back(i, std::move(error));
       error.clear();
-      if (counting) {
-        c.ends.push_back(c.out.size());
-        c.draws.push_back(generator.draws - before);
+      if (const std::uint64_t draws = generator.draws - before; counting && draws != 0) {
+        c.drawn.push_back({i, static_cast<std::size_t>(line.data() - text), line.size(), out_at,
+                           c.out.size() - out_at, draws, erred ? c.errors.size() - 1 : std::string::npos});
+        c.total += draws;
       }
     });
   }
 
-  // The lines of `c` that drew, read again with the generator at `c.start` draws from state 1;
-  // the others keep their output.
+  // The lines of `c` that drew, read again with the generator at `c.start` draws from state 1,
+  // each over its first reading.
   template <typename Reader>
   void read_drawing_lines(chunk& c, Reader& reader, output_buffer& again) {
     tnrules::thread_random& generator = tnrules::this_thread_random();
     generator.fixed = false;
     generator.state = tnrules::random_jump(1, c.start);
-    again.clear();
-    std::vector<std::pair<std::size_t, std::string>> errors;
-    std::size_t next_error = 0;
     std::string error;
-    for_each(c, [&](std::string_view line, std::size_t i) {
-      const std::size_t from = i == 0 ? 0 : c.ends[i - 1];
-      const bool had_error = next_error < c.errors.size() && c.errors[next_error].first == i;
-      if (c.draws[i] == 0) {
-        again.append(c.out.view().substr(from, c.ends[i] - from));
-        if (had_error) errors.push_back(std::move(c.errors[next_error]));
-      } else {
-        const std::uint64_t before = generator.draws;
-        reader(line, c.first_line + i, again, error);
-        if (!error.empty()) errors.emplace_back(i, std::move(error));
-        error.clear();
-        if (generator.draws - before != c.draws[i]) c.exact = false;
+    for (const drawn_line& d : c.drawn) {
+      again.clear();
+      error.clear();
+      const std::uint64_t before = generator.draws;
+      reader(c.text.view().substr(d.text_at, d.text_size), c.first_line + d.index, again, error);
+      const std::string_view first_error =
+          d.error == std::string::npos ? std::string_view() : std::string_view(c.errors[d.error].second);
+      if (generator.draws - before != d.draws || again.size() != d.out_size || error != first_error) {
+        c.exact = false;  // the writer reads the chunk again
+        return;
       }
-      next_error += had_error;
-    });
-    c.out.swap(again);
-    c.errors = std::move(errors);
+      std::memcpy(c.out.data() + d.out_at, again.view().data(), d.out_size);
+    }
   }
 
+  // Takes chunks to read, or read and waiting for their lines that drew to be read again, the
+  // latter first; no worker waits for another's chunk.
   void work() {
     auto reader = make_reader_();
     output_buffer again(true);
     for (;;) {
       chunk* c = nullptr;
+      bool again_only = false;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        work_ready_.wait(lock, [&] { return !to_read_.empty() || input_done_; });
-        if (to_read_.empty()) return;
-        c = to_read_.front();
-        to_read_.pop_front();
-      }
-      if (carried_) tnrules::this_thread_random().fixed = true;
-      read_chunk(*c, reader, carried_);
-      if (carried_) {
-        c->total = 0;
-        for (std::uint64_t d : c->draws) c->total += d;
-        c->exact = true;
-        {
-          // The chunks before this one have counted their draws: take the sum and pass it on.
-          std::unique_lock<std::mutex> lock(mutex_);
-          start_known_.wait(lock, [&] { return start_seq_ == c->seq; });
-          c->start = start_draws_;
-          start_draws_ += c->total;
-          ++start_seq_;
+        work_ready_.wait(lock, [&] { return !to_read_again_.empty() || !to_read_.empty() || all_read(); });
+        if (!to_read_again_.empty()) {
+          c = to_read_again_.front();
+          to_read_again_.pop_front();
+          again_only = true;
+        } else if (!to_read_.empty()) {
+          c = to_read_.front();
+          to_read_.pop_front();
+        } else {
+          return;
         }
-        start_known_.notify_all();
-        if (c->total != 0) read_drawing_lines(*c, reader, again);
-        tnrules::this_thread_random().fixed = false;
       }
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        c->done = true;
+      if (again_only) {
+        read_drawing_lines(*c, reader, again);
+        finish(*c);
+        continue;
       }
-      chunk_done_.notify_all();
+      tnrules::this_thread_random().fixed = carried_;  // counting: no state to be wrong
+      read_chunk(*c, reader, carried_);
+      tnrules::this_thread_random().fixed = false;
+      if (!carried_) {
+        finish(*c);
+        continue;
+      }
+      c->exact = true;
+      // Each chunk whose predecessors have all counted their draws learns where it starts; those
+      // with lines that drew go back to be read again.
+      std::unique_lock<std::mutex> lock(mutex_);
+      c->counted = true;
+      for (chunk* next; (next = in_flight(start_seq_)) != nullptr && next->counted; ++start_seq_) {
+        next->start = start_draws_;
+        start_draws_ += next->total;
+        if (next->total != 0) {
+          to_read_again_.push_back(next);
+          work_ready_.notify_one();
+        } else {
+          next->done = true;
+          chunk_done_.notify_all();
+          work_ready_.notify_all();
+        }
+      }
     }
+  }
+
+  void finish(chunk& c) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      c.done = true;
+    }
+    chunk_done_.notify_all();
+    work_ready_.notify_all();  // the last chunk done lets the workers end
+  }
+
+  // The chunk in flight numbered `seq`, or nullptr (the mutex held).
+  chunk* in_flight(std::uint64_t seq) {
+    if (in_flight_.empty() || seq < in_flight_.front()->seq ||
+        seq - in_flight_.front()->seq >= in_flight_.size())
+      return nullptr;
+    return in_flight_[static_cast<std::size_t>(seq - in_flight_.front()->seq)].get();
+  }
+
+  // Every chunk is in and no more work will come (the mutex held).
+  bool all_read() const {
+    if (!input_done_) return false;
+    for (const auto& c : in_flight_)
+      if (!c->done) return false;
+    return true;
   }
 
   // Writes the chunks in order, with their errors on standard error.
@@ -737,14 +797,14 @@ class line_pool {
         progress.clear();
         std::fputs(e.second.c_str(), stderr);
       }
-      output().append(c->out.view());
-      output().flush();
+      output().write_through(c->out.view());
       progress.update(c->first_line - 1 + c->lines);
       {
         std::lock_guard<std::mutex> lock(mutex_);
         std::unique_ptr<chunk> spent = std::move(in_flight_.front());
         in_flight_.pop_front();
         if (spent->out.capacity() > 16 * chunk_bytes) spent->out = output_buffer(true);  // a very long line's
+        if (spent->text.capacity() > 16 * chunk_bytes) spent->text = output_buffer(true);
         free_.push_back(std::move(spent));
       }
       room_.notify_all();
@@ -773,16 +833,16 @@ class line_pool {
         }
       }
       if (!c) c = std::make_unique<chunk>();
-      c->text.swap(rest);
+      c->text.clear();
+      c->text.append(rest);
       rest.clear();
       // Reads until the chunk holds a whole line; what one read brings is handed out at once, so
       // that a host feeding lines through a pipe gets each reading before the command waits.
       std::size_t last_newline = std::string::npos;
       while (last_newline == std::string::npos) {
         const std::size_t had = c->text.size();
-        c->text.resize(had + chunk_bytes);
-        const long n = read_some(fd, c->text.data() + had, chunk_bytes);
-        c->text.resize(had + (n > 0 ? static_cast<std::size_t>(n) : 0));
+        const long n = read_some(fd, c->text.room(chunk_bytes), chunk_bytes);
+        if (n > 0) c->text.commit(static_cast<std::size_t>(n));
         if (n <= 0) {
           if (n < 0) {
             failed = true;
@@ -792,21 +852,22 @@ class line_pool {
           break;
         }
         // Only the bytes just read: `rest` holds no newline.
-        last_newline = std::string_view(c->text).substr(had).rfind('\n');
+        last_newline = c->text.view().substr(had).rfind('\n');
         if (last_newline != std::string::npos) last_newline += had;
       }
       if (last_newline != std::string::npos) {
-        rest.assign(c->text, last_newline + 1);
-        c->text.resize(last_newline + 1);
+        rest.assign(c->text.view().substr(last_newline + 1));
+        c->text.truncate(last_newline + 1);
       }
-      if (c->text.empty()) break;
+      if (c->text.size() == 0) break;
       c->first_line = lines + 1;
-      c->lines = line_count(c->text);
+      c->lines = line_count(c->text.view());
       lines += c->lines;
       {
         std::lock_guard<std::mutex> lock(mutex_);
         c->seq = next_seq_++;
         c->done = false;
+        c->counted = false;
         to_read_.push_back(c.get());
         in_flight_.push_back(std::move(c));
       }
@@ -830,13 +891,14 @@ class line_pool {
   bool failed_ = false;  // the writer's
 
   std::mutex mutex_;
-  std::condition_variable work_ready_, chunk_done_, room_, start_known_;
+  std::condition_variable work_ready_, chunk_done_, room_;
+  std::deque<chunk*> to_read_again_;              // chunks whose lines that drew are to be read again
   std::deque<chunk*> to_read_;                    // chunks no worker has taken yet
   std::deque<std::unique_ptr<chunk>> in_flight_;  // every chunk handed out and not yet written, in order
   std::vector<std::unique_ptr<chunk>> free_;      // written chunks, kept for their buffers
   std::uint64_t next_seq_ = 0;
-  std::uint64_t start_seq_ = 0,
-                start_draws_ = 0;  // the next chunk to count its draws, and the draws before it
+  std::uint64_t start_seq_ = 0;    // the next chunk to learn where it starts
+  std::uint64_t start_draws_ = 0;  // the draws of every chunk before it
   bool input_done_ = false;
 };
 

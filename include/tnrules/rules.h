@@ -95,8 +95,9 @@ TNRULES_API size_t tnrules_output_capacity(size_t input_len);
  * the fatal path on it. `span` may be NULL when `len` is 0. */
 TNRULES_API ptrdiff_t tnrules_utf8_check(const char *span, size_t len);
 
-/* Reads the `len` bytes at `span` with the rule named `code` and `variant`, and writes the
- * reading and a NUL to `out`, which holds `capacity` bytes. The span needs no NUL after it; it
+/* Reads the `len` bytes at `span` with the rule (or reader of our own) that tnrules_find_rule
+ * finds for `code`, and `variant`, and writes the reading and a NUL to `out`, which holds
+ * `capacity` bytes. The span needs no NUL after it; it
  * must be strict UTF-8 without a NUL byte (what tnrules_utf8_check passes), and is checked
  * before any rule sees it. Returns:
  *   - the reading's length in bytes (without its NUL), less than `capacity`: it is in `out`;

@@ -59,6 +59,12 @@ bool within(const rule_entry* e, const rule_entry* table, std::size_t n) {
   return !before(e, table) && before(e, table + n);
 }
 
+// The function of an entry of either table.
+rule_fn function_of(const rule_entry* entry) {
+  if (within(entry, rule_table, TNRULES_RULE_COUNT)) return rule_functions[entry - rule_table];
+  return reader_functions[entry - tnrules_reader_table];
+}
+
 }  // namespace
 
 rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
@@ -90,8 +96,7 @@ rule_fn checked_rule(std::string_view code, std::string_view span) {
   if (entry == nullptr)
     throw error("unknown rule code \"" + std::string(code.substr(0, c_length(code))) + "\"");
   check_text("span", span);
-  if (within(entry, rule_table, TNRULES_RULE_COUNT)) return rule_functions[entry - rule_table];
-  return reader_functions[entry - tnrules_reader_table];
+  return function_of(entry);
 }
 
 void run(rule_fn rule, std::string_view code, std::string_view span, int variant, Out out) {
@@ -142,7 +147,7 @@ ptrdiff_t tnrules_read(const char* code, const char* span, size_t len, char* out
     tnrules::scratch_text reading;
     {
       tnrules::recover_scope recover;
-      tnrules::rule_functions[entry - rule_table](s, reading, variant);
+      tnrules::function_of(entry)(s, reading, variant);
     }
     const std::string_view r = tnrules::until_nul(reading);
     if (r.size() >= capacity) return static_cast<ptrdiff_t>(r.size());  // the room needed, as snprintf

@@ -36,9 +36,10 @@ enum class span_start : unsigned {
   bracket = 16,      // an opening round bracket before a digit
   roman_char = 32,   // a Roman numeral character (U+2160 to U+217F)
   currency = 64,     // a currency sign, or a full-width capital of a currency code (ＮＴ＄)
-  hash = 128,        // # before a digit (分機#1234)
-  apostrophe = 256,  // ' before two digits ('90s)
-  anything = 512,    // any character: an entry of the lexicon
+  symbol = 128,      // a mathematical sign or constant a term starts with: ± ∓ π ∞ ≤ ≥ ≠ ≈
+  hash = 256,        // # before a digit (分機#1234)
+  apostrophe = 512,  // ' before two digits ('90s)
+  anything = 1024,   // any character: an entry of the lexicon
 };
 constexpr span_start operator|(span_start a, span_start b) {
   return static_cast<span_start>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

@@ -64,6 +64,28 @@ bool digit_operator(const line&, std::size_t, const context& x) {
                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
                      h == 0xFF1D);
 }
+// A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
+bool digit_code_after(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || contains(U"萬億千百兆", x.g);
+}
+// A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
+bool digit_measure(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h, g = x.g;
+  return is_ascii_letter(h) || h == 0xB0 || h == 0xBA || h == 0x2103 || h == 0x2109 || h == 0xB5 ||
+         h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
+         contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
+}
+bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
+// An operator, a sign of relation, a variable or a constant after the number.
+bool digit_math(const line&, std::size_t, const context& x) {
+  const char32_t h = x.h;
+  return (h < 0x80 && h != 0 && std::strchr("+-*xX=/<>^", static_cast<int>(h)) != nullptr) ||
+         is_ascii_letter(x.g) || h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) ||
+         h == 0xFF0A || h == 0xFF1D || (h >= 0x2260 && h <= 0x2267) || h == 0x2248 || h == 0xB1 ||
+         h == 0x2213 || h == 0x3C0 || h == 0x221E;
+}
+bool digit_difference(const line&, std::size_t, const context& x) { return x.g == ' ' && is_dash(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
 bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
@@ -148,7 +170,11 @@ bool letter_email(const line& s, std::size_t p, const context& x) {
   return (punct_after(x) || x.digit) && s.at_sign_within(p, 65);
 }
 bool letter_token(const line&, std::size_t, const context& x) { return punct_after(x) || x.digit; }
-bool letter_money(const line&, std::size_t p, const context& x) { return x.upper_only && x.run - p <= 3; }
+bool letter_money(const line& s, std::size_t p, const context& x) {
+  // A sign's capitals (NT$), or a code before its number (USD 30, CNY1.25).
+  return (x.upper_only && x.run - p <= 3) || (x.run - p > 3 && is_upper(s.at(p)) && is_upper(s.at(p + 1)) &&
+                                              is_upper(s.at(p + 2)) && is_ascii_digit(s.at(p + 3)));
+}
 bool letter_version(const line& s, std::size_t p, const context& x) {
   return (x.digit || is_fw_digit(x.f)) && (s.at(p) == 'v' || s.at(p) == 'V');  // v1.2, v１.２
 }
@@ -163,6 +189,11 @@ bool letter_regnal(const line& s, std::size_t p, const context& x) {
 bool letter_roman(const line&, std::size_t, const context& x) { return x.upper_only && !x.digit; }
 bool letter_power(const line&, std::size_t p, const context& x) { return x.run == p + 1 && x.f == '^'; }
 bool letter_code(const line&, std::size_t, const context& x) { return x.digit || x.f == '-' || x.f == '.'; }
+bool letter_math(const line&, std::size_t p, const context& x) { return x.run == p + 1; }
+bool letter_and(const line&, std::size_t, const context& x) { return x.f == '&' && x.upper_only; }
+bool letter_basement(const line& s, std::size_t p, const context& x) {
+  return x.digit && s.at(p) == 'B' && x.run - p <= 3;
+}
 // A month's name, and a day or a year after it.
 bool letter_month(const line& s, std::size_t p, const context& x) {
   if (x.digit || x.run - p < 3 || x.run - p > 9) return false;
@@ -192,6 +223,12 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_suffix, match_ordinal},
     dispatch_entry{digit_range, match_range},
     dispatch_entry{always, match_number},
+    dispatch_entry{digit_code_after, match_money_code_after},
+    dispatch_entry{digit_measure, match_measure},
+    dispatch_entry{digit_slash, match_fraction_context},
+    dispatch_entry{digit_mixed, match_mixed_fraction},
+    dispatch_entry{digit_math, match_math},
+    dispatch_entry{digit_difference, match_difference},
     dispatch_entry{digit_ampm, match_ampm},
     dispatch_entry{digit_colon, match_duration},
     dispatch_entry{digit_day_month, match_day_month},
@@ -224,6 +261,9 @@ constexpr std::array letter_matchers = {
     dispatch_entry{letter_roman, match_roman_letters},
     dispatch_entry{letter_power, match_letter_power},
     dispatch_entry{letter_code, match_code},
+    dispatch_entry{letter_basement, match_basement},
+    dispatch_entry{letter_math, match_math},
+    dispatch_entry{letter_and, match_letters_and},
     dispatch_entry{letter_month, match_month_name},
     dispatch_entry{letter_era, match_era},
     dispatch_entry{letter_digit, match_code_after_cue},
@@ -232,6 +272,10 @@ constexpr std::array sign_matchers = {
     dispatch_entry{always, match_international_phone},
     dispatch_entry{always, match_signed_percent},
     dispatch_entry{always, match_negative},
+    dispatch_entry{always, match_measure},
+    dispatch_entry{always, match_signed_fraction},
+    dispatch_entry{always, match_math},
+    dispatch_entry{always, match_plus_number},
     dispatch_entry{always, match_phone_en},
 };
 constexpr std::array ampersand_matchers = {dispatch_entry{always, match_char_ref}};
@@ -241,6 +285,7 @@ constexpr std::array hash_matchers = {dispatch_entry{always, match_extension}};
 constexpr std::array apostrophe_matchers = {dispatch_entry{always, match_decade}};
 constexpr std::array roman_char_matchers = {dispatch_entry{always, match_roman_chars}};
 constexpr std::array currency_matchers = {dispatch_entry{always, match_money}};
+constexpr std::array symbol_matchers = {dispatch_entry{always, match_math}};
 
 }  // namespace
 
@@ -288,6 +333,8 @@ void match_at(const line& s, std::size_t p, char32_t c, best& b) {
       return run_entries<roman_char_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::currency):
       return run_entries<currency_matchers>(s, p, x, b);
+    case static_cast<unsigned>(span_start::symbol):
+      return run_entries<symbol_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::hash):
       return run_entries<hash_matchers>(s, p, x, b);
     case static_cast<unsigned>(span_start::apostrophe):
@@ -319,6 +366,16 @@ constexpr matcher every_matcher[] = {
     match_number,
     match_url,
     match_money,
+    match_money_code_after,
+    match_measure,
+    match_basement,
+    match_fraction_context,
+    match_mixed_fraction,
+    match_signed_fraction,
+    match_math,
+    match_difference,
+    match_plus_number,
+    match_letters_and,
     match_version_letter,
     match_dotted_id,
     match_label,

@@ -29,9 +29,25 @@ void match_clock(const line& s, std::size_t p, best& b);
 
 // Money and quantities (match_quantities.cpp).
 void match_money(const line& s, std::size_t p, best& b);
+void match_money_code_after(const line& s, std::size_t p, best& b);
 void match_percent(const line& s, std::size_t p, best& b);
 void match_signed_percent(const line& s, std::size_t p, best& b);
 void match_angle(const line& s, std::size_t p, best& b);
+
+// Measures (match_measures.cpp).
+void match_measure(const line& s, std::size_t p, best& b);
+void match_basement(const line& s, std::size_t p, best& b);
+
+// Fractions by their context (match_fractions.cpp).
+void match_fraction_context(const line& s, std::size_t p, best& b);
+void match_mixed_fraction(const line& s, std::size_t p, best& b);
+void match_signed_fraction(const line& s, std::size_t p, best& b);
+
+// Expressions and signs (match_math.cpp).
+void match_math(const line& s, std::size_t p, best& b);
+void match_difference(const line& s, std::size_t p, best& b);
+void match_plus_number(const line& s, std::size_t p, best& b);
+void match_letters_and(const line& s, std::size_t p, best& b);
 
 // Addresses, codes and identifiers (match_identifiers.cpp).
 void match_url(const line& s, std::size_t p, best& b);
@@ -60,6 +76,9 @@ inline unsigned start_of(char32_t c) {
   if (is_currency_sign(c) || is_fw_capital(c)) return static_cast<unsigned>(span_start::currency);
   if (c == '#') return static_cast<unsigned>(span_start::hash);
   if (c == '\'') return static_cast<unsigned>(span_start::apostrophe);
+  if (c == 0xB1 || c == 0x2213 || c == 0x3C0 || c == 0x221E || (c >= 0x2264 && c <= 0x2267) || c == 0x2260 ||
+      c == 0x2248)
+    return static_cast<unsigned>(span_start::symbol);
   return 0;
 }
 

@@ -1,4 +1,7 @@
 // Money and quantities: sums of money and prices per unit, percentages and per mille, angles.
+#include <algorithm>
+
+#include "../core/units.hpp"
 #include "match.hpp"
 
 namespace tnrules::running_text {
@@ -49,36 +52,99 @@ void percent(const line& s, std::size_t n, best& b) {
   b.offer(e, mark == U'‰' ? span_class::per_mille : span_class::percent);
 }
 
+// The words of a currency written after an amount with a bare dollar or yen sign.
+constexpr std::array<std::u32string_view, 6> currency_words_after = {U"元人民幣", U"人民幣", U"日圓",
+                                                                     U"日幣",     U"元",     U"塊"};
+
+// Words that name the renminbi, so that a yen sign near them is the renminbi's (¥500人民幣).
+bool renminbi_near(const line& s, std::size_t p, std::size_t e) {
+  // A bounded look on either side keeps the walk linear.
+  const std::string_view t = s.text();
+  const std::size_t from = p > 48 ? p - 48 : 0;
+  const std::string_view around = t.substr(from, std::min(t.size(), e + 48) - from);
+  for (std::string_view w : {"人民幣", "RMB", "CNY"})
+    if (around.find(w) != std::string_view::npos) return true;
+  return false;
+}
+
+// The end of a word of scale after an amount that ends at `e` (3.5 million, $5k, 3.5萬), or e.
+std::size_t scale_end(const line& s, std::size_t e) {
+  const scale_found sc = scale_after(s.text(), e, true);
+  return sc ? sc.end : e;
+}
+
 }  // namespace
 
-// Money: NT$1,200, US$5, $500, €3, £2, a range of two amounts, a price per unit ($30/m2). The
-// span starts at a currency code (up to three capitals, ASCII or full-width) or at its sign.
+// Money: NT$1,200, US$5, $500, €3, £2, USD 30, $3.5 million, NT$3.5萬, a range of two amounts,
+// a price per unit ($30/m2, £10/wk). The span starts at a currency code (up to three capitals,
+// ASCII or full-width) or at its sign.
 void match_money(const line& s, std::size_t q, best& b) {
-  bool code = false;
-  for (int letters = 0; letters < 3 && (is_upper(s.at(q)) || is_fw_capital(s.at(q))); ++letters) {
-    q = s.next(q);
-    code = true;
+  const std::size_t start = q;
+  const std::string_view t = s.text();
+  bool code = false, code_alone = false;
+  std::size_t amount_at = 0;
+  // A currency code and a number: USD 30, CNY1.25.
+  if (const currency_found c = currency_code_at(t, q, true)) {
+    const std::size_t n = s.at(c.end) == ' ' ? c.end + 1 : c.end;
+    if (is_digit(s.at(n))) {
+      amount_at = n;
+      code = code_alone = true;
+    }
   }
-  const std::size_t sym = q;
-  if (!currency_symbol_end(s, q)) return;
-  q = currency_symbol_end(s, q);
-  number a = s.read_number(s.skip_spaces(q));
+  std::size_t sym = q;
+  if (!code_alone) {
+    for (int letters = 0; letters < 3 && (is_upper(s.at(q)) || is_fw_capital(s.at(q))); ++letters) {
+      q = s.next(q);
+      code = true;
+    }
+    sym = q;
+    if (!currency_symbol_end(s, q)) return;
+    amount_at = s.skip_spaces(currency_symbol_end(s, q));
+  }
+  // $.01: an amount may start at its point.
+  number a = s.read_number(s.decimal_at(amount_at) ? s.next(amount_at) : amount_at);
   if (!a) return;
-  std::size_t e = a.end;
+  std::size_t e = scale_end(s, a.end);
+  const bool scaled = e != a.end;
   // A range: a second amount after a dash, a tilde or 到.
   std::size_t m = s.skip_spaces(e);
   const char32_t c = s.at(m);
   if (is_range_mark(c) || c == U'到') {
     std::size_t r = s.skip_spaces(s.next(m));
-    std::size_t t = r;
-    while (is_upper(s.at(t)) && t - r < 3) ++t;
-    if (std::size_t se = currency_symbol_end(s, t)) r = s.skip_spaces(se);
-    if (number a2 = s.read_number(r)) e = a2.end;
+    std::size_t u = r;
+    while (is_upper(s.at(u)) && u - r < 3) ++u;
+    if (std::size_t se = currency_symbol_end(s, u)) r = s.skip_spaces(se);
+    if (number a2 = s.read_number(r)) e = scale_end(s, a2.end);
   }
-  if (!code && (s.at(sym) == '$' || s.at(sym) == 0xFF04) && is_slash(s.at(e))) {
+  const char32_t sign = code_alone ? 0 : s.at(sym);
+  const bool dollar = !code && (sign == '$' || sign == 0xFF04);
+  if (dollar && !scaled && is_slash(s.at(e))) {
     if (std::size_t u = unit_after_slash(s, s.next(e))) return b.offer(u, span_class::unit_price, e);
   }
-  b.offer(e, span_class::money);
+  // Any other price per unit: £10/wk, $5k/mo.
+  if (is_slash(s.at(e))) {
+    const per_found w = per_word_at(t, s.next(e));
+    if (w.end != 0 && !is_word_char(s.at(w.end))) return b.offer(w.end, span_class::money);
+  }
+  const bool yen = !code && (sign == 0xA5 || sign == 0xFFE5);
+  // The word of a bare dollar or yen sign written after its amount is read once (咖啡$30元,
+  // ¥500人民幣).
+  if (dollar || yen)
+    for (std::u32string_view w : currency_words_after)
+      if (std::size_t we = s.word_at(e, w)) {
+        e = we;
+        break;
+      }
+  b.offer(e, yen && renminbi_near(s, start, e) ? span_class::money_rmb : span_class::money);
+}
+
+// A number and a currency code after it: 30 USD, 1.25 CNY.
+void match_money_code_after(const line& s, std::size_t p, best& b) {
+  const number a = s.read_number(p);
+  if (!a) return;
+  const std::size_t e = scale_end(s, a.end);
+  const std::size_t x = s.at(e) == ' ' ? e + 1 : e;
+  if (const currency_found c = currency_code_at(s.text(), x)) b.offer(c.end, span_class::money);
 }
 
 void match_percent(const line& s, std::size_t p, best& b) { percent(s, p, b); }

@@ -225,6 +225,14 @@ class line {
     return next(p);
   }
 
+  // A memo for a look ahead that several positions of one stretch would repeat: [from, to) was
+  // looked over, and `found` is the first position of interest at or after `from` there (`to`
+  // when there was none). A matcher keeps its own meaning of it; only match_math uses it.
+  struct lookahead {
+    std::size_t from = std::string_view::npos, to = 0, found = 0;
+  };
+  lookahead& memo() const { return memo_; }
+
   // The end of a range mark (a dash, a tilde, and with `words` 到 or 至, with spaces around it)
   // at p, or 0.
   std::size_t range_mark(std::size_t p, bool words) const {
@@ -240,6 +248,7 @@ class line {
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
+  mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
 };
 
@@ -252,15 +261,28 @@ inline number line::scan_number(std::size_t p) const {
   }
   if (n.digits == 0) return {};
   n.leading_zero = n.digits > 1 && digit_of(at(p)) == 0;
-  // Thousands groups: ",ddd" after a first group of one to three digits.
+  // Thousands groups: ",ddd" after a first group of one to three digits; in full-width digits
+  // "，ddd" too (２，４８０), as the rules read it. A full-width comma after other digits, or before
+  // words (數學90，國文), is punctuation.
   if (n.digits <= 3 && !n.leading_zero) {
-    while (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
-           is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
-      for (std::size_t i = 1; i <= 3; ++i)
-        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
+    const bool wide = is_fw_digit(at(p));
+    for (;;) {
+      if (q + 4 <= size() && s_[q] == ',' && is_ascii_digit(at(q + 1)) && is_ascii_digit(at(q + 2)) &&
+          is_ascii_digit(at(q + 3)) && !is_digit(at(q + 4))) {
+        for (std::size_t i = 1; i <= 3; ++i)
+          if (n.value < 100000000000000000ULL) n.value = n.value * 10 + (at(q + i) - '0');
+        q += 4;
+      } else if (wide && q + 12 <= size() && at(q) == 0xFF0C && is_fw_digit(at(q + 3)) &&
+                 is_fw_digit(at(q + 6)) && is_fw_digit(at(q + 9)) && !is_digit(at(q + 12))) {
+        for (std::size_t i = 1; i <= 3; ++i)
+          if (n.value < 100000000000000000ULL)
+            n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q + 3 * i)));
+        q += 12;
+      } else {
+        break;
+      }
       n.commas = true;
       n.digits += 3;
-      q += 4;
     }
   }
   n.real = static_cast<double>(n.value);

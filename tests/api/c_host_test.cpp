@@ -128,11 +128,15 @@ TEST(CRead, ReadsASpanWithALengthIntoABoundedBuffer) {
     std::string span;
     int variant;
   };
-  for (const row& r : {
-           row{"NTISFW", "0912-345", 1}, row{"MMTDSF", "NT$1,200", 1}, row{"DPTSFW", "12.5", 2},
-           row{"URLNOR", "https://www.example.com.tw/news?id=5", 1}, row{"NTISFW", "", 1},
-           row{"N2SSTF", std::string(5000, '9'), 1},  // a reading far past any stack room
-       }) {
+  std::vector<row> rows = {
+      {"NTISFW", "0912-345", 1}, {"MMTDSF", "NT$1,200", 1},
+      {"DPTSFW", "12.5", 2},     {"URLNOR", "https://www.example.com.tw/news?id=5", 1},
+      {"NTISFW", "", 1},         {"N2SSTF", std::string(5000, '9'), 1},  // a reading far past any stack room
+  };
+  for (const tnrules::rule_info& reader : tnrules::readers())  // the readers of our own too
+    rows.push_back({reader.code, "On 12/25 at 10:30, 3 of 12 paid $1,200.50", 1});
+  ASSERT_GT(rows.size(), 6u);
+  for (const row& r : rows) {
     const std::string expected = tnrules::read(r.code, r.span, r.variant);
     for (std::size_t cap :
          {expected.size() + 1, expected.size() + 100, tnrules_output_capacity(r.span.size())}) {

@@ -73,7 +73,8 @@ TEST(Lexicon, TagAndSpansReadBack) {
 
 TEST(Lexicon, CopiesAndThreadsShareOneLexicon) {
   std::string tsv;
-  for (int i = 0; i < 1000; ++i) tsv += "W" + std::to_string(i) + "X\t第" + std::to_string(i) + "號\n";
+  for (int i = 0; i < 1000; ++i)
+    tsv.append("W").append(std::to_string(i)).append("X\t第").append(std::to_string(i)).append("號\n");
   const tnrules::lexicon l = tnrules::lexicon::from_text(tsv);
   std::vector<std::thread> threads;
   std::vector<int> wrong(8, 0);

@@ -79,7 +79,7 @@ TEST(FinderCharacters, IdeographBlocksAtTheirEnds) {
     EXPECT_TRUE(rt::is_ideograph(b.last));
     EXPECT_TRUE(rt::is_ideograph(b.first + (b.last - b.first) / 2));
   }
-  for (char32_t outside :
-       {0x2E7F, 0x2FE0, 0x33FF, 0x4DC0, 0xF8FF, 0xFB00, 0x1FFFF, 0x2A6E0, 0x2FA20, 0x2FFFF, 0x3134B})
+  for (char32_t outside : {U'\x2E7F', U'\x2FE0', U'\x33FF', U'\x4DC0', U'\xF8FF', U'\xFB00', U'\x1FFFF',
+                           U'\x2A6E0', U'\x2FA20', U'\x2FFFF', U'\x3134B'})
     EXPECT_FALSE(rt::is_ideograph(outside)) << std::hex << static_cast<unsigned>(outside);
 }

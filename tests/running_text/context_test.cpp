@@ -148,7 +148,7 @@ TEST(ContextEnglish, AddressesAllInEnglish) {
 TEST(ContextEnglish, NoSpanOfAnEnglishLineReadsInMandarin) {
   expect_rows({
       {"Wow! 10:30.", "Wow! ten thirty."},  // no word beside the time, but the line is English
-      {"Score: 3. 5 - 3.", "Score: three. five - three."},
+      {"Score: 3. 5 - 3.", "Score: three. five minus three."},
       {"(12)", "(十二)"},  // no words at all: the automatic choice
       {"123", "一百二十三"},
   });

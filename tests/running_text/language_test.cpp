@@ -28,7 +28,7 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
            row{"in 3 days", "in three days"},
            row{"The meeting has 12 people, 3 of them late.",
                "The meeting has twelve people, three of them late."},
-           row{"It costs US$5.", "It costs five US dollars."},
+           row{"It costs US$5.", "It costs five u s dollars."},
            row{"About 50% of 2,000 users", "About fifty percent of two thousand users"},
            row{"Call 0912-345-678 now", "Call zero nine one two, three four five, six seven eight now"},
            row{"5 apples", "five apples"},
@@ -41,6 +41,7 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
            row{"He said 你好 at 3 pm", "He said 你好 at three p m"},
            row{"The price is 5. 很便宜", "The price is five. 很便宜"},
            row{"Price: 5. 很便宜", "Price: 五. 很便宜"},
+           row{"Price: $5. 很便宜", "Price: 五元. 很便宜"},
            // No words at all: Mandarin.
            row{"5", "五"},
            row{"12:30", "十二點三十分"},
@@ -51,25 +52,30 @@ TEST(RunningTextLanguage, EnglishAmongLatinWordsMandarinElsewhere) {
 TEST(RunningTextLanguage, EnglishUsesTheEnglishVariantWhereThereIsOne) {
   const std::string line = "-5 degrees, +3%, 1/3 and 3-5 of them, at 10:30";
   EXPECT_EQ(tnrules::normalize(line),
-            "minus five degrees, +three percent, one over three and three to five of them, at ten thirty");
+            "minus five degrees, +three percent, one third and three to five of them, at ten thirty");
   std::vector<std::string> codes;
   for (const auto& s : tnrules::tag(line))
     codes.push_back(std::string(s.code) + "/" + std::to_string(s.variant));
   // A sign before a percentage has no English word of the rule's: it stays as written. Clock
-  // times are read by a reader of our own.
-  EXPECT_EQ(codes,
-            (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "CMFSFW/2", "DPWAID/2", "TN_EN_TIME/1"}));
+  // times are read by readers of our own.
+  EXPECT_EQ(codes, (std::vector<std::string>{"CMFSFW/2", "UAPPUN/2", "TN_EN_FRACTION/1", "DPWAID/2",
+                                             "TN_EN_TIME/1"}));
   EXPECT_EQ(span_text(line, tnrules::tag(line)[1]), "3%");
 }
 
 TEST(RunningTextLanguage, AnOptionForcesEitherLanguage) {
   const char* line = "in 3 days 我買了2個 costs $5 50%";
-  EXPECT_EQ(read_as(line, tnrules::language::automatic), "in three days 我買了兩個 costs five fifty percent");
-  EXPECT_EQ(read_as(line, tnrules::language::mandarin), "in 三 days 我買了兩個 costs 五 百分之五十");
-  EXPECT_EQ(read_as(line, tnrules::language::english), "in three days 我買了two 個 costs five fifty percent");
+  EXPECT_EQ(read_as(line, tnrules::language::automatic),
+            "in three days 我買了兩個 costs five dollars fifty percent");
+  EXPECT_EQ(read_as(line, tnrules::language::mandarin), "in 三 days 我買了兩個 costs 五元 百分之五十");
+  EXPECT_EQ(read_as(line, tnrules::language::english),
+            "in three days 我買了two 個 costs five dollars fifty percent");
   tnrules::normalize_options english;
   english.lang = tnrules::language::english;
-  for (const auto& s : tnrules::tag(line, english)) EXPECT_EQ(s.variant, 2) << s.code;
+  // English readings: a rule's English variant, or an English reader of our own.
+  for (const auto& s : tnrules::tag(line, english))
+    EXPECT_TRUE(s.variant == 2 || std::string_view(s.code).substr(0, 6) == "TN_EN_")
+        << s.code << " " << s.variant;
 }
 
 TEST(RunningTextLanguage, AnEnglishReadingKeepsOneSpace) {
@@ -77,16 +83,16 @@ TEST(RunningTextLanguage, AnEnglishReadingKeepsOneSpace) {
   // exactly one stands between the words. Before a line end or a punctuation mark the reading's
   // space is dropped too; before anything else it is kept, so that the words do not touch.
   for (const row& r : {
-           row{"costs $5 now", "costs five now"},
-           row{"costs $5", "costs five"},
-           row{"costs $5.", "costs five."},
-           row{"costs $5, then", "costs five, then"},
-           row{"costs $5\tnow", "costs five\tnow"},
-           row{"costs $5\u3000now", "costs five\u3000now"},
-           row{"costs $5\r", "costs five\r"},
-           row{"costs $5x", "costs five x"},
-           row{"costs $5 $6", "costs five six"},
-           row{"costs $5  now", "costs five  now"},
+           row{"costs $5 now", "costs five dollars now"},
+           row{"costs $5", "costs five dollars"},
+           row{"costs $5.", "costs five dollars."},
+           row{"costs $5, then", "costs five dollars, then"},
+           row{"costs $5\tnow", "costs five dollars\tnow"},
+           row{"costs $5\u3000now", "costs five dollars\u3000now"},
+           row{"costs $5\r", "costs five dollars\r"},
+           row{"costs $5x", "costs five dollars x"},
+           row{"costs $5 $6", "costs five dollars six dollars"},
+           row{"costs $5  now", "costs five dollars  now"},
        })
     EXPECT_EQ(tnrules::normalize(r.line), r.spoken) << r.line;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ TEST(TextCommand, ReadsEveryLine) {
 }
 
 TEST(TextCommand, ReadsAFile) {
-  const std::string path = ::testing::TempDir() + "tnrules_text_file.txt";
+  // A name of its own: test programs of other build trees may run at the same time.
+  const std::string path =
+      ::testing::TempDir() + "tnrules_text_file_" + std::to_string(std::random_device{}()) + ".txt";
   std::ofstream(path, std::ios::binary) << "共25人\n";
   const auto r = run_command({"--text", path}, "");
   EXPECT_EQ(r.out, "共二十五人\n");
@@ -47,7 +50,7 @@ TEST(TextCommand, ExplainListsEverySpan) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "一千兩百新台幣起，三到五樓\n"
-            "\t@0\tNT$1,200\tmoney\tMMTDSF 1\t一千兩百新台幣\n"
+            "\t@0\tNT$1,200\tmoney\tTN_ZH_MONEY 1\t一千兩百新台幣\n"
             "\t@14\t3-5樓\trange\tTADSRB 1\t三到五樓\n");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -420,7 +421,9 @@ std::string mixed_lines() {
 
 TEST(Cli, ManyThreadsWriteWhatOneWrites) {
   const std::string in = mixed_lines();
-  const std::string path = ::testing::TempDir() + "tnrules_jobs.txt";
+  // A name of this run's own: other builds may run the same test at the same time.
+  const std::string path =
+      ::testing::TempDir() + "tnrules_jobs_" + std::to_string(std::random_device{}()) + ".txt";
   std::ofstream(path, std::ios::binary) << in;
   for (const std::vector<std::string>& mode : std::vector<std::vector<std::string>>{
            {"--batch"},

@@ -1,0 +1,152 @@
+// TN_EN_MATH: an expression in English: twenty minus eight, two times three, y equals x plus one,
+// two is less than or equal to four, plus or minus two, three squared, one half plus one third.
+// TN_EN_LETTERS: capitals joined by an ampersand, letter by letter: Q&A q and a.
+#include <array>
+
+#include "../core/cells.hpp"
+#include "../core/math_tokens.hpp"
+#include "../core/units.hpp"
+#include "../core/utf8.hpp"
+#include "../numbers/numbers.hpp"
+#include "quantities.hpp"
+#include "readers_en.hpp"
+
+namespace tnrules {
+
+namespace {
+
+using readers_en::word;
+
+struct role_token {
+  math_token t;
+  math_role role;
+};
+// An expression has at most 16 operators; each term at most a few signs, an atom, a factor and a
+// power.
+constexpr std::size_t most_tokens = 160;
+
+std::string_view op_words(math_op o, bool unary) {
+  switch (o) {
+    case math_op::plus:
+      return "plus";
+    case math_op::minus:
+      return "minus";
+    case math_op::times:
+      return "times";
+    case math_op::divide:
+    case math_op::slash:
+      return "divided by";
+    case math_op::equals:
+      return "equals";
+    case math_op::not_equal:
+      return "does not equal";
+    case math_op::approx:
+      return "is approximately";
+    case math_op::less:
+      return "is less than";
+    case math_op::greater:
+      return "is greater than";
+    case math_op::less_equal:
+      return "is less than or equal to";
+    case math_op::greater_equal:
+      return "is greater than or equal to";
+    case math_op::plus_minus:
+      return "plus or minus";
+    case math_op::minus_plus:
+      return "minus or plus";
+    default:
+      return unary ? "" : "";
+  }
+}
+
+bool plain_integer(std::string_view n) {
+  for (char c : n)
+    if (c < '0' || c > '9') return false;
+  return !n.empty();
+}
+
+// ^2 squared, ^3 cubed, ^-3 to the power of minus three, ^{n} to the power of n.
+void power_words(std::string_view caret, Out out) {
+  std::string_view e = caret.substr(1);
+  if (!e.empty() && e.front() == '{') e = e.substr(1, e.size() >= 2 ? e.size() - 2 : 0);
+  if (e == "2") return word(out, "squared");
+  if (e == "3") return word(out, "cubed");
+  word(out, "to the power of");
+  if (const std::size_t s = sign_end(e, 0)) {
+    word(out, "minus");
+    e.remove_prefix(s);
+  }
+  if (!e.empty() && (e[0] < '0' || e[0] > '9'))
+    word(out, e);
+  else
+    readers_en::number_words(e, out);
+}
+
+}  // namespace
+
+void TN_EN_MATH(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  std::array<role_token, most_tokens> tokens;
+  std::size_t n = 0;
+  const math_features f = walk_expression(in, 0, [&](const math_token& t, math_role r) {
+    if (n < tokens.size()) tokens[n++] = {t, r};
+  });
+  if (f.end == 0 || n == tokens.size()) return NESWND(in, out, 1);
+  const auto text = [&](std::size_t i) {
+    return in.substr(tokens[i].t.begin, tokens[i].t.end - tokens[i].t.begin);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const role_token& k = tokens[i];
+    switch (k.role) {
+      case math_role::number:
+        // a/b of two whole numbers reads as a fraction: one half plus one third.
+        if (i + 2 < n && tokens[i + 1].role == math_role::binary && tokens[i + 1].t.op == math_op::slash &&
+            tokens[i + 2].role == math_role::number && plain_integer(text(i)) && plain_integer(text(i + 2)) &&
+            tokens[i + 1].t.begin == k.t.end && tokens[i + 2].t.begin == tokens[i + 1].t.end &&
+            !(i + 3 < n && tokens[i + 3].role == math_role::power)) {
+          readers_en::fraction_words(text(i), text(i + 2), out);
+          i += 2;
+        } else {
+          readers_en::number_words(text(i), out);
+        }
+        break;
+      case math_role::variable:
+        word(out, text(i));
+        break;
+      case math_role::constant:
+        word(out, text(i) == "π" ? "pi" : "infinity");
+        break;
+      case math_role::unary:
+      case math_role::binary: {
+        std::string_view w = op_words(k.t.op, k.role == math_role::unary);
+        // A sign of relation before the first term says no "is": ≥100 greater than or equal to one hundred.
+        if (k.role == math_role::unary && w.substr(0, 3) == "is ") w.remove_prefix(3);
+        word(out, w);
+        break;
+      }
+      case math_role::power:
+        power_words(text(i), out);
+        break;
+    }
+  }
+  // What the walk did not take (only where the span is no expression of the finder's).
+  if (f.end < in.size()) NESWND(in.substr(f.end), out, 1);
+}
+
+void TN_EN_LETTERS(std::string_view in, Out out, int /*variant*/) {
+  in = until_nul(in);
+  char_cell c;
+  for (std::size_t i = 0; utf8_take_char(in, i, c);) {
+    const char cap = latin_capital(c.view());
+    if (cap != 0) {
+      out.push_back(static_cast<char>(cap - 'A' + 'a'));
+      out.push_back(' ');
+    } else if (in_cells(c, ampersand_cells)) {
+      word(out, "and");
+    } else {
+      out.append(c.view());
+    }
+  }
+}
+
+}  // namespace tnrules
