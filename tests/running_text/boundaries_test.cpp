@@ -874,6 +874,8 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"negative_two", en, "最低-2", "CMFSFW", 2},
       {"plus_number", zh, "我也+1", "TN_ZH_MATH", 1},
       {"plus_number", en, "我也+1", "TN_EN_MATH", 1},
+      {"email_path", zh, "Write to sdf@example.com/123-sm today", "SKIP", 0},
+      {"email_path", en, "Write to sdf@example.com/123-sm today", "TN_EN_EMAIL", 1},
       {"lexicon", zh, "我在台北101上班", "TN_ZH_LEXICON", 1},
       {"lexicon", en, "我在台北101上班", "TN_EN_LEXICON", 1},
       {"roc_year", zh, "民國113年1月5日起", "TN_ZH_ROC_YEAR", 1},
