@@ -315,13 +315,16 @@ void bm_scaling(benchmark::State& state) {
 BENCHMARK(bm_scaling)->Name("text/one_line")->Arg(1 << 10)->Arg(1 << 16)->Arg(1 << 20);
 
 // One line of long chains that patterns try at each of their pieces (1-1-1-..., 0-0-0-...,
-// 2020/2020/..., 1:1:..., 10:30:10:30:..., a.a.a...., 1,000,000,...), each a seventh of the line:
-// a pattern that looked ahead without bound would make this line quadratic.
+// 2020/2020/..., 1:1:..., 10:30:10:30:..., a.a.a...., 1,000,000,..., a 5a 5..., x=1 x=1 ...,
+// ±1±1..., 5km/5km/..., $5-$5-...), each an equal part of the line: a pattern that looked ahead
+// without bound would make this line quadratic.
 void bm_chains(benchmark::State& state) {
   const std::size_t size = static_cast<std::size_t>(state.range(0));
   std::string line;
-  for (std::string_view piece : {"1-", "0-", "2020/", "1:", "10:30:", "a.", "1,000"}) {
-    const std::size_t stop = line.size() + size / 7;
+  constexpr std::string_view pieces[] = {"1-",    "0-",  "2020/", "1:", "10:30:", "a.",
+                                         "1,000", "a 5", "x=1 ",  "±1", "5km/",   "$5-"};
+  for (std::string_view piece : pieces) {
+    const std::size_t stop = line.size() + size / std::size(pieces);
     while (line.size() < stop) line += piece;
     line += ' ';
   }

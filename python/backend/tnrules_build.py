@@ -4,13 +4,24 @@ It configures the CMake project with the interpreter that runs it, builds the mo
 the wheel itself, so `pip install .` needs no network and no build requirements. The version is
 the CMake project's; name, description, licence and Python versions come from pyproject.toml.
 
+`pip install -e .` (PEP 660) builds the module in a kept build directory (build-editable, or
+"build-dir") and installs a finder that imports the package's Python files from the source tree
+and the module from that directory: edits to python/tnrules/*.py take effect at once; after a
+change to the C++ code, `cmake --build build-editable --target tnrules_python` (or the same pip
+command again) rebuilds the module.
+
+The sdist holds the source tree (the files git tracks, or outside a checkout every file but
+builds) without the corpora of the benchmarks and the fuzzer and the text golden test's lines,
+which building does not need.
+
 Settings (pip --config-settings, or the environment): "build-dir" (CMake build directory, kept;
-default a temporary one), "cmake-args" or CMAKE_ARGS (extra CMake arguments), and
-CMAKE_BUILD_PARALLEL_LEVEL (jobs; default the number of processors).
+default a temporary one, or build-editable for an editable install), "cmake-args" or CMAKE_ARGS
+(extra CMake arguments), and CMAKE_BUILD_PARALLEL_LEVEL (jobs; default the number of processors).
 """
 
 import base64
 import csv
+import fnmatch
 import hashlib
 import io
 import os
@@ -153,14 +164,25 @@ def _dist_info_files(tag):
     }
 
 
-def _write_wheel(wheel_directory, module):
+def _package_files():
+    """The package's files but the module: its Python code, its type stubs and py.typed."""
+    package = ROOT / "python" / "tnrules"
+    found = [p for pattern in ("*.py", "*.pyi", "py.typed") for p in package.glob(pattern)]
+    return sorted(found, key=lambda p: p.name)
+
+
+def _write_wheel(wheel_directory, module=None, extra=None):
+    """Writes the wheel: the package with `module`, or (for an editable install) only the files
+    of `extra`, {name: bytes}."""
     tag = _tag()
     dist = _dist_name()
     dist_info = f"{dist}.dist-info"
     files = {}
-    for source in sorted((ROOT / "python" / "tnrules").glob("*.py")):
-        files[f"tnrules/{source.name}"] = source.read_bytes()
-    files[f"tnrules/{module.name}"] = module.read_bytes()
+    if module is not None:
+        for source in _package_files():
+            files[f"tnrules/{source.name}"] = source.read_bytes()
+        files[f"tnrules/{module.name}"] = module.read_bytes()
+    files.update(extra or {})
     for name, data in _dist_info_files(tag).items():
         files[f"{dist_info}/{name}"] = data
 
@@ -175,7 +197,8 @@ def _write_wheel(wheel_directory, module):
     with zipfile.ZipFile(pathlib.Path(wheel_directory, filename), "w", zipfile.ZIP_DEFLATED) as whl:
         for name, data in files.items():
             info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
-            info.external_attr = (0o755 if name.endswith(module.suffix) else 0o644) << 16
+            executable = module is not None and name.endswith(module.suffix)
+            info.external_attr = (0o755 if executable else 0o644) << 16
             info.compress_type = zipfile.ZIP_DEFLATED
             whl.writestr(info, data)
     return filename
@@ -210,6 +233,12 @@ def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
         return _write_wheel(wheel_directory, _build_module(build_dir, config_settings))
 
 
+# What the sdist leaves out: the corpora of the benchmarks and of the fuzzer (thousands of files
+# that no build reads) and the lines of the text golden test (data of the C++ tests, which the
+# package's build does not build).
+_SDIST_EXCLUDE = ["bench/corpus*", "fuzz/corpus*", "tests/golden/text/*"]  # fnmatch: * crosses a slash
+
+
 def _source_files():
     """The files of the source tree: those git tracks, or, outside a checkout, all but builds."""
     try:
@@ -222,11 +251,17 @@ def _source_files():
                       if p.is_file() and not skip.search(str(p.relative_to(ROOT)).replace(os.sep, "/")))
 
 
+def _sdist_files():
+    return [name for name in _source_files()
+            if not any(fnmatch.fnmatchcase(name, pattern) for pattern in _SDIST_EXCLUDE)
+            and not name.startswith(".git/") and name != ".git"]
+
+
 def build_sdist(sdist_directory, config_settings=None):
     dist = _dist_name()
     filename = f"{dist}.tar.gz"
     with tarfile.open(pathlib.Path(sdist_directory, filename), "w:gz", format=tarfile.PAX_FORMAT) as sdist:
-        for name in _source_files():
+        for name in _sdist_files():
             sdist.add(str(ROOT / name), arcname=f"{dist}/{name}", recursive=False)
         pkg_info = _metadata().encode("utf-8")
         info = tarfile.TarInfo(f"{dist}/PKG-INFO")
@@ -234,3 +269,52 @@ def build_sdist(sdist_directory, config_settings=None):
         info.mode = 0o644
         sdist.addfile(info, io.BytesIO(pkg_info))
     return filename
+
+
+# ---------------------------------------------------------------------------------------------
+# Editable installs (PEP 660)
+
+_FINDER = """\
+# Installed by `pip install -e` of tnrules: imports the package tnrules from its source tree
+# ({source}) and its compiled module from the build directory ({build}).
+import importlib.abc
+import importlib.util
+import sys
+
+SOURCE = {source!r}
+BUILD = {build!r}
+
+
+class _Finder(importlib.abc.MetaPathFinder):
+    def find_spec(self, fullname, path=None, target=None):
+        if fullname != "tnrules":
+            return None
+        return importlib.util.spec_from_file_location(
+            "tnrules", SOURCE + "/__init__.py", submodule_search_locations=[SOURCE, BUILD])
+
+
+def install():
+    # First, so that a directory named tnrules in the current one does not hide the source tree.
+    if not any(isinstance(f, _Finder) for f in sys.meta_path):
+        sys.meta_path.insert(0, _Finder())
+"""
+
+
+def get_requires_for_build_editable(config_settings=None):
+    return []
+
+
+def prepare_metadata_for_build_editable(metadata_directory, config_settings=None):
+    return prepare_metadata_for_build_wheel(metadata_directory, config_settings)
+
+
+def build_editable(wheel_directory, config_settings=None, metadata_directory=None):
+    build_dir = pathlib.Path(_setting(config_settings, "build-dir") or ROOT / "build-editable").resolve()
+    module = _build_module(build_dir, config_settings)
+    source = (ROOT / "python" / "tnrules").as_posix()
+    finder = _FINDER.format(source=source, build=module.parent.as_posix())
+    extra = {
+        "_tnrules_editable_finder.py": finder.encode("utf-8"),
+        "_tnrules_editable.pth": b"import _tnrules_editable_finder; _tnrules_editable_finder.install()\n",
+    }
+    return _write_wheel(wheel_directory, extra=extra)

@@ -82,8 +82,8 @@ bool digit_math(const line&, std::size_t, const context& x) {
   const char32_t h = x.h;
   return (h < 0x80 && h != 0 && std::strchr("+-*xX=/<>^", static_cast<int>(h)) != nullptr) ||
          is_ascii_letter(x.g) || h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) ||
-         h == 0xFF0A || h == 0xFF1D || (h >= 0x2260 && h <= 0x2267) || h == 0x2248 || h == 0xB1 ||
-         h == 0x2213 || h == 0x3C0 || h == 0x221E;
+         h == 0xFF0A || h == 0xFF1D || h == 0x2573 || h == 0xFE61 || h == 0xFE66 ||
+         (h >= 0x2260 && h <= 0x2267) || h == 0x2248 || h == 0xB1 || h == 0x2213 || h == 0x3C0 || h == 0x221E;
 }
 bool digit_difference(const line&, std::size_t, const context& x) { return x.g == ' ' && is_dash(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }

@@ -47,8 +47,12 @@ bool expression_char(std::string_view t, std::size_t q) {
   return b == 0xC3 || b == 0xC2 || b == 0xCF || b == 0xE2 || b == 0xEF;
 }
 bool special_ahead(const line& s, std::size_t p) {
+  // The first stop at or after p decides: the end of the stretch of expression characters, a word
+  // of letters, or something only this matcher reads. A stop depends on the text alone, so the
+  // memo's stop answers every position from where it was looked for up to it, and the next look
+  // starts past it: each byte is looked over about once, however the positions come.
   line::lookahead& m = s.memo();
-  if (m.from != std::string_view::npos && p >= m.from && p <= m.to && m.found >= p) return m.found < m.to;
+  if (m.from != std::string_view::npos && p >= m.from && p <= m.stop) return m.hit;
   const std::string_view t = s.text();
   std::size_t q = p, len = 1;
   while (q < t.size() && expression_char(t, q) && !special_at(t, q, len)) {
@@ -56,12 +60,7 @@ bool special_ahead(const line& s, std::size_t p) {
     q += len;
   }
   const bool found = q < t.size() && expression_char(t, q) && special_at(t, q, len);
-  std::size_t to = q;
-  if (found)
-    while (to < t.size() && expression_char(t, to) &&
-           !(ascii_alpha(static_cast<unsigned char>(t[to])) && !special_at(t, to, len)))
-      to += utf8_lead_length(static_cast<unsigned char>(t[to]));
-  m = {p, to, found ? q : to};
+  m = {p, q, found};
   return found;
 }
 }  // namespace

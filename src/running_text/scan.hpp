@@ -225,11 +225,12 @@ class line {
     return next(p);
   }
 
-  // A memo for a look ahead that several positions of one stretch would repeat: [from, to) was
-  // looked over, and `found` is the first position of interest at or after `from` there (`to`
-  // when there was none). A matcher keeps its own meaning of it; only match_math uses it.
+  // A memo for a look ahead that several positions of one stretch would repeat: looked for from
+  // `from`, the first stop is at `stop`, and `hit` says whether it was what the look wanted. A
+  // matcher keeps its own meaning of it; only match_math uses it.
   struct lookahead {
-    std::size_t from = std::string_view::npos, to = 0, found = 0;
+    std::size_t from = std::string_view::npos, stop = 0;
+    bool hit = false;
   };
   lookahead& memo() const { return memo_; }
 

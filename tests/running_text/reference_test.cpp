@@ -35,7 +35,7 @@ const std::vector<std::string_view> pieces = {
     "文", "Ⅻ", "😀", "é", "丽", "𠀀", "⺀", "が", "한", "\u3000", "MAN O' WAR",
     // quantities
     "kg", "m", "m²", "°C", "℃", "km/h", "/s", "F", "B", "B1", "mAh", "GB", "in", "cup", "USD", "CNY", " million",
-    "k", "萬", "億", "人民幣", "元", "≤", "≥", "≠", "≈", "±", "≧", "π", "∞", "<=", "<", "y", "th", "RD", "24/7", "血壓",
+    "k", "萬", "億", "人民幣", "元", "≤", "≥", "≠", "≈", "±", "≧", "╳", "﹡", "﹦", "π", "∞", "<=", "<", "y", "th", "RD", "24/7", "血壓",
     "的", "分之", "又", "相當於", "舉行", "週三", "時速", "車速", "&", "Q&A", "Q", "，４８０", "２，",
     // the readers of context: English dates, times, telephone numbers and codes; Mandarin cues;
     // the lexicon's entries
