@@ -112,7 +112,10 @@ bool take_numeric(en::cursor& c, date& d, bool day_first) {
     ++c.pos;
     third = c.take_digits();
   }
-  if (a.size() == 4) {  // year first
+  if (b.size() == 4 && third.empty() && a.size() <= 2) {  // a month and a year: 08/2008
+    d.year = b;
+    d.month = static_cast<int>(en::value_of(a));
+  } else if (a.size() == 4) {  // year first
     d.year = a;
     d.month = static_cast<int>(en::value_of(b));
     d.day = en::value_of(third);
@@ -126,7 +129,7 @@ bool take_numeric(en::cursor& c, date& d, bool day_first) {
     d.day_first = day_first;
     if (d.day == 0) d.day = 32;  // no day 0: not a date
   }
-  if (!valid(d) || b.size() > 2 || a.size() == 3) {
+  if (!valid(d) || (b.size() > 2 && d.day != 0) || (b.size() == 3) || a.size() == 3) {
     c.pos = start;
     return false;
   }

@@ -140,29 +140,41 @@ bool digit_range(const line& s, std::size_t, const context& x) {
   return is_range_mark(after_unit) || is_range_word(after_unit);
 }
 
+bool half_letter(char32_t c) { return c == 'a' || c == 'p' || c == 'A' || c == 'P'; }
+// Minutes, a.m. or p.m., or a range of times, after the hour.
 bool digit_ampm(const line&, std::size_t, const context& x) {
   const char32_t f = x.f;
-  return is_colon(f) || f == '.' || f == ' ' || f == 'a' || f == 'p' || f == 'A' || f == 'P' ||
-         is_range_mark(f);
+  if (f == ' ') return half_letter(x.h) || x.h == 't' || is_range_mark(x.h);
+  return is_colon(f) || f == '.' || half_letter(f) || is_range_mark(f);
 }
-bool digit_day_month(const line&, std::size_t, const context& x) {
+// An ordinal's suffix, or a month's name after the day.
+bool digit_day_month(const line& s, std::size_t, const context& x) {
   const char32_t f = x.f;
-  return f == ' ' || f == '-' || f == '.' || f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' ||
-         f == 'N' || f == 'R' || f == 'T';
+  if (f == ' ') return is_ascii_letter(x.h);
+  if (f == '-' || f == '.') return is_ascii_letter(s.at(x.run + 1));
+  return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
 }
 bool digit_four(const line&, std::size_t p, const context& x) { return x.run - p == 4; }
-bool digit_decade(const line&, std::size_t, const context& x) {
-  return x.f == 's' || x.f == '\'' || x.f == ' ';
+bool digit_decade(const line& s, std::size_t, const context& x) {
+  return x.f == 's' || x.f == '\'' || (x.f == ' ' && s.at(x.run + 1) == 's');
 }
-bool digit_era(const line&, std::size_t, const context& x) {
-  const char32_t f = x.f;
-  return f == ' ' || f == 'a' || f == 'A' || f == 'b' || f == 'B' || f == 'c' || f == 'C';
+bool era_letter(char32_t c) { return c == 'a' || c == 'A' || c == 'b' || c == 'B' || c == 'c' || c == 'C'; }
+bool digit_era(const line& s, std::size_t, const context& x) {
+  return era_letter(x.f) || (x.f == ' ' && era_letter(s.at(x.run + 1)));
 }
 bool digit_year_char(const line&, std::size_t, const context& x) { return x.f == U'年'; }
 bool digit_phone_en(const line& s, std::size_t p, const context& x) {
-  return (x.run - p == 3 || (x.run - p == 1 && s.at(p) == '1')) && (x.f == '-' || x.f == '.' || x.f == ' ');
+  return (x.run - p == 3 || (x.run - p == 1 && s.at(p) == '1')) && (x.f == '-' || x.f == '.' || x.f == ' ') &&
+         is_ascii_digit(s.at(x.run + 1));
 }
-bool digit_service(const line&, std::size_t p, const context& x) { return x.run - p >= 2; }
+// A label or a word of calling can stand before the digits, or they are a service's number, or
+// a word of calling follows them.
+bool digit_service(const line& s, std::size_t p, const context& x) {
+  if (x.run - p < 2) return false;
+  const char32_t b = s.before(p);
+  return b < 0x80 || s.at(p) == '1' || s.at(p) == '0' || b == U'打' || b == U'或' || b == U'、' ||
+         b == U'和' || b == U'及' || x.h == U'打' || x.h == U'報' || x.h == U'求';
+}
 bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }
 bool digit_cue_after(const line&, std::size_t, const context& x) {
   return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
@@ -214,8 +226,13 @@ bool letter_and(const line&, std::size_t, const context& x) { return x.f == '&' 
 bool letter_basement(const line& s, std::size_t p, const context& x) {
   return x.digit && s.at(p) == 'B' && x.run - p <= 3;
 }
-bool letter_month(const line&, std::size_t p, const context& x) {
-  return !x.digit && x.run - p >= 3 && x.run - p <= 9 && (x.f == ' ' || x.f == '.' || is_dash(x.f));
+// A month's name, and a day or a year after it.
+bool letter_month(const line& s, std::size_t p, const context& x) {
+  if (x.digit || x.run - p < 3 || x.run - p > 9) return false;
+  std::size_t q = x.run;
+  if (s.at(q) == '.') ++q;
+  if (is_dash(s.at(q))) return is_digit(s.at(s.next(q)));
+  return s.at(q) == ' ' && is_ascii_digit(s.at(s.skip_spaces(q)));
 }
 bool letter_era(const line& s, std::size_t p, const context&) { return s.at(p) == 'A'; }
 bool letter_digit(const line&, std::size_t, const context& x) { return x.digit; }

@@ -13,6 +13,7 @@
 // The reference finder walks the same way but tries every matcher at every position, with no
 // gates and no dispatch by character: the tests and the fuzzer hold the finder to it.
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "../api/lexicon_access.hpp"
@@ -127,14 +128,13 @@ class latin_runs {
 class walk {
  public:
   walk(std::string_view text, std::size_t begin, mode m, const lexicon_table& lexicon,
-       std::vector<found_span>& out, const latin_runs* runs)
+       std::vector<found_span>& out, bool latin)
       : s_(text),
         begin_(begin),
         mode_(m),
         lexicon_(lexicon),
         out_(out),
-        runs_(runs),
-        limited_(text),
+        latin_(latin),
         left_at_(begin),
         span_begin_(begin),
         span_end_(begin) {}
@@ -143,36 +143,30 @@ class walk {
   // for it.
   bool chose_mandarin() const { return chose_mandarin_; }
 
-  // The walk stops only at the places the bytes say a span may start (start_places) and at the
-  // entries of the lexicon, and tries the matchers only at a character that can start a span
-  // outside a word. The script of the words before a span is looked up from the span backwards
-  // when it is needed (left_at), which gives what the reference walk's character-by-character
-  // notes give.
+  // The walk stops only at the places the bytes say a span may start (start_places) and where
+  // an entry of the lexicon that starts with no letter or digit may start, and tries the
+  // matchers only at a character that can start a span outside a word. The script of the words
+  // before a span is looked up from the span backwards when it is needed (left_at), which gives
+  // what the reference walk's character-by-character notes give.
   void run() {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
     start_places<> at(t);
+    lexicon_places entries(lexicon_, t);
     std::size_t p = begin_;
-    next_entry(p);
-    while ((p = std::min(at.next(p), entry_at_)) < n) {
-      if (p == entry_at_) {
+    while ((p = std::min(at.next(p), entries.next(p))) < n) {
+      const unsigned char lead = static_cast<unsigned char>(t[p]);
+      if (lexicon_.may_lead(lead) && lexicon_.may_start(t, p))
         if (const std::size_t e = take_entry(p)) {
           p = e;
           continue;
         }
-        next_entry(s_.next(p));
-        if (at.next(p) != p) {  // no span starts here either
-          p = s_.next(p);
-          continue;
-        }
-      }
-      const unsigned char lead = static_cast<unsigned char>(t[p]);
       // The bytes rule out a letter or digit inside a word of ASCII characters; one after a
       // full-width character is checked here.
       const bool after_wide = p > 0 && static_cast<unsigned char>(t[p - 1]) >= 0x80;
       char32_t c = lead;
       std::size_t len = 1;
-      unsigned start;
+      unsigned start = 0;
       switch (byte_kinds[lead]) {
         case byte_kind::digit:
           start = after_wide && is_digit(s_.before(p)) ? 0 : static_cast<unsigned>(span_start::digit);
@@ -183,14 +177,17 @@ class walk {
         case byte_kind::sign:
           start = start_of(c);
           break;
-        default:
+        case byte_kind::decode:
           c = utf8_decode(t, p, len);
           start = start_of(c);
           if (start != 0 && is_fw_digit(c) && is_digit(s_.before(p))) start = 0;  // inside a run of digits
           break;
+        case byte_kind::other:  // a place of the lexicon's alone
+          len = utf8_lead_length(lead);
+          break;
       }
       if (start != 0) {
-        const best b = best_at(p, [&](best& x) { match_at(limited_, p, start, x); });
+        const best b = match_before_entries(p, [&](const line& l, best& x) { match_at(l, p, start, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -204,21 +201,17 @@ class walk {
   void run_reference() {
     std::size_t p = begin_;
     const std::size_t n = s_.size();
-    next_entry(p);
     while (p < n) {
       left_at_ = p;  // this walk notes every character as it goes
-      if (p == entry_at_) {
-        if (const std::size_t e = take_entry(p)) {
-          p = e;
-          left_at(p);
-          continue;
-        }
-        next_entry(s_.next(p));
+      if (const std::size_t e = take_entry(p)) {
+        p = e;
+        left_at(p);
+        continue;
       }
       std::size_t len;
       const char32_t c = utf8_decode(s_.text(), p, len);
       if (!inside_word(s_.before(p), c)) {
-        const best b = best_at(p, [&](best& x) { match_everything(limited_, p, x); });
+        const best b = match_before_entries(p, [&](const line& l, best& x) { match_everything(l, p, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
@@ -237,10 +230,9 @@ class walk {
   mode mode_;
   const lexicon_table& lexicon_;
   std::vector<found_span>& out_;
-  const latin_runs* runs_;
-  line limited_;                // the line up to the next entry of the lexicon: what the matchers see
-  std::size_t entry_at_ = 0;    // where that entry starts (the line's end when none)
-  script left_ = script::none;  // the script of the last word before left_at_
+  bool latin_;                      // the line holds Latin letters
+  std::optional<latin_runs> runs_;  // its ordinary words, found when a span first needs them
+  script left_ = script::none;      // the script of the last word before left_at_
   std::size_t left_at_;
   std::size_t span_begin_, span_end_;  // the span taken last, when after left_at_
   std::size_t right_from_ = 0;         // the last position the right-hand script was looked up from
@@ -249,11 +241,19 @@ class walk {
   bool right_valid_ = false;
   bool chose_mandarin_ = false;
 
-  // The next place at or after p where an entry of the lexicon stands as a whole word; the
-  // matchers see the line up to it.
-  void next_entry(std::size_t p) {
-    entry_at_ = next_lexicon_entry(s_, p, lexicon_);
-    if (limited_.size() != entry_at_) limited_ = line(s_.text().substr(0, entry_at_));
+  // The best match at p; where an entry of the lexicon starts inside it, the best of those that
+  // end before the entry, which comes before the patterns.
+  template <class Match>
+  best match_before_entries(std::size_t p, Match match) {
+    best b = best_at(p, [&](best& x) { match(s_, x); });
+    if (b.end > p) {
+      const std::size_t q = next_lexicon_entry(s_, s_.next(p), b.end, lexicon_);
+      if (q < b.end) {
+        const line before_entry(s_.text().substr(0, q));
+        b = best_at(p, [&](best& x) { match(before_entry, x); });
+      }
+    }
+    return b;
   }
 
   // The longest entry at p that is read in the language of its place; its end, or 0.
@@ -274,7 +274,6 @@ class walk {
       taken = p + len;
       return true;
     });
-    if (taken) next_entry(taken);
     return taken;
   }
 
@@ -312,15 +311,23 @@ class walk {
         return false;
       case mode::english_line:
         return !has_cjk(p, end);
-      case mode::neighbours:
       case mode::mandarin_line:
+        if (!latin_) {  // no Latin word on the line: no English beside any span
+          chose_mandarin_ = true;
+          return false;
+        }
+        break;
+      case mode::neighbours:
         break;
     }
     bool english = false;
     if (const script l = left_at(p); l != script::cjk && !has_cjk(p, end)) {
       const script r = right_of(end);
       english = (l == script::latin || r == script::latin) && r != script::cjk;
-      if (english && mode_ == mode::mandarin_line) english = runs_ != nullptr && runs_->word_near(p, end);
+      if (english && mode_ == mode::mandarin_line) {
+        if (!runs_) runs_.emplace(s_, begin_, s_.size());
+        english = latin_ && runs_->word_near(p, end);
+      }
     }
     if (!english) chose_mandarin_ = true;
     return english;
@@ -435,13 +442,20 @@ struct line_kind {
 
 line_kind kind_of(std::string_view line_text) {
   line_kind k;
+  const auto* d = reinterpret_cast<const unsigned char*>(line_text.data());
+  const std::size_t n = line_text.size();
   std::size_t p = 0;
-  while (p < line_text.size() && !k.chinese) {
-    const unsigned char b = static_cast<unsigned char>(line_text[p]);
+  while (p < n && !k.chinese) {
+    const unsigned char b = d[p];
     if (b < 0x80) {
-      k.latin = k.latin || is_ascii_letter(b);
+      k.latin = k.latin || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
       ++p;
       continue;
+    }
+    // An ideograph of U+4E00 to U+9FFF, the most common, without decoding.
+    if ((b >= 0xE5 && b <= 0xE9) || (b == 0xE4 && p + 1 < n && d[p + 1] >= 0xB8)) {
+      k.chinese = true;
+      break;
     }
     std::size_t len;
     const char32_t c = utf8_decode(line_text, p, len);
@@ -450,8 +464,7 @@ line_kind kind_of(std::string_view line_text) {
     p += len;
   }
   // The rest of a Chinese line only for ASCII letters.
-  for (; p < line_text.size() && !k.latin; ++p)
-    k.latin = is_ascii_letter(static_cast<unsigned char>(line_text[p]));
+  for (; p < n && !k.latin; ++p) k.latin = (d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z';
   return k;
 }
 
@@ -478,8 +491,8 @@ void find_all(std::string_view text, language lang, const lexicon_table& lexicon
     std::size_t end = text.find('\n', begin);
     end = end == std::string_view::npos ? text.size() : end;
     const std::string_view upto = text.substr(0, end);
-    const auto walk_with = [&](mode m, const latin_runs* runs) {
-      walk w(upto, begin, m, lexicon, out, runs);
+    const auto walk_with = [&](mode m, bool latin) {
+      walk w(upto, begin, m, lexicon, out, latin);
       if constexpr (Reference)
         w.run_reference();
       else
@@ -487,26 +500,21 @@ void find_all(std::string_view text, language lang, const lexicon_table& lexicon
       return w.chose_mandarin();
     };
     if (lang == language::english) {
-      walk_with(mode::english, nullptr);
+      walk_with(mode::english, true);
     } else if (lang == language::mandarin) {
-      walk_with(mode::mandarin, nullptr);
+      walk_with(mode::mandarin, true);
     } else {
       const line_kind k = kind_of(text.substr(begin, end - begin));
       if (k.chinese) {
-        if (k.latin) {
-          const latin_runs runs(line(upto), begin, end);
-          walk_with(mode::mandarin_line, &runs);
-        } else {
-          walk_with(mode::mandarin_line, nullptr);
-        }
+        walk_with(mode::mandarin_line, k.latin);
       } else {
         const std::size_t first = out.size();
-        const bool mandarin = walk_with(mode::neighbours, nullptr);
+        const bool mandarin = walk_with(mode::neighbours, k.latin);
         // English words outside the spans make it an English line: read again, every span in
         // English.
         if (k.latin && mandarin && letters_outside(text, begin, end, out, first)) {
           out.resize(first);
-          walk_with(mode::english_line, nullptr);
+          walk_with(mode::english_line, true);
         }
       }
     }

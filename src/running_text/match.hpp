@@ -159,9 +159,8 @@ void match_range_two(const line& s, std::size_t p, best& b);
 // The lexicon (match_lexicon.cpp). Whether [p, e) stands as a whole word: not the inside of a
 // longer word or number, nor a number before the word it counts (7-11歲).
 bool lexicon_word_at(const line& s, std::size_t p, std::size_t e);
-// The first place at or after p where an entry of the lexicon stands as a whole word, or the
-// line's end.
-std::size_t next_lexicon_entry(const line& s, std::size_t p, const lexicon_table& lexicon);
+// The first place in [p, end) where an entry of the lexicon stands as a whole word, or end.
+std::size_t next_lexicon_entry(const line& s, std::size_t p, std::size_t end, const lexicon_table& lexicon);
 
 // Words: ordinals and Roman numerals (match_words.cpp).
 void match_ordinal(const line& s, std::size_t p, best& b);

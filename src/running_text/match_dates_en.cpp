@@ -167,8 +167,17 @@ void match_numeric_date_en(const line& s, std::size_t p, best& b) {
   if (!a) return;
   const char32_t sep = s.at(a.end);
   if (!is_slash(sep) && !is_dash(sep) && sep != '.') return;
-  const number m = s.read_int(s.next(a.end), 2);
-  if (!m || !same_sep(sep, s.at(m.end)) || s.at(m.end) != sep) return;
+  const number m = s.read_int(s.next(a.end), 4);
+  if (!m) return;
+  // A month and a year: 08/2008, 08-2008 (a Taiwan date puts its year first).
+  if (m.digits == 4) {
+    if (a.value >= 1 && a.value <= 12 && m.value >= 1900 && m.value <= 2099 && !is_word_char(s.at(m.end)) &&
+        !s.field_at(m.end) && !s.decimal_at(m.end) &&
+        !(is_dash(s.at(m.end)) && is_digit(s.at(s.next(m.end)))) && s.unit_word_end(m.end) == 0)
+      b.offer(m.end, span_class::month_year);
+    return;
+  }
+  if (m.digits > 2 || !same_sep(sep, s.at(m.end)) || s.at(m.end) != sep) return;
   const number y = s.read_int(s.next(m.end), 4);
   if (!y || (y.digits != 4 && y.digits != 2) || is_word_char(s.at(y.end)) || s.field_at(y.end) ||
       s.decimal_at(y.end))
@@ -177,7 +186,10 @@ void match_numeric_date_en(const line& s, std::size_t p, best& b) {
   if (y.digits == 4 && (y.value < 1000 || y.value > 2099)) return;
   const bool month_first = a.value >= 1 && a.value <= 12 && m.value >= 1 && m.value <= 31;
   const bool day_first = a.value >= 13 && a.value <= 31 && m.value >= 1 && m.value <= 12;
-  if (month_first)
+  // Both at most 12 (08-08-2008): the month first in English, the day first as DMYTSF reads it.
+  if (month_first && m.value <= 12 && y.digits == 4)
+    b.offer(y.end, span_class::date_numeric_both);
+  else if (month_first)
     b.offer(y.end, span_class::date_numeric_en);
   else if (day_first)
     b.offer(y.end, span_class::date_numeric_en_dmy);

@@ -152,7 +152,17 @@ void match_email(const line& s, std::size_t p, best& b) {
     if (s.at(d) != '.' || !is_ascii_alnum(s.at(d + 1))) break;
     ++d;
   }
-  if (labels >= 2 && letters_last && end - last >= 2) b.offer(end, span_class::email);
+  if (!(labels >= 2 && letters_last && end - last >= 2)) return;
+  b.offer(end, span_class::email);
+  // A path after the address (sdf@example.com/123-sm): read with it, in English.
+  if (s.at(end) == '/' && url_char(s.at(end + 1))) {
+    std::size_t r = end + 1;
+    while (r < s.size() && url_char(s.at(r)) && s.at(r) != '@' && r - end < 256) ++r;
+    while (r > end + 1 && (s.byte(r - 1) == '.' || s.byte(r - 1) == ',' || s.byte(r - 1) == ';' ||
+                           s.byte(r - 1) == ':' || s.byte(r - 1) == '!' || s.byte(r - 1) == '?'))
+      --r;
+    if (r > end + 1) b.offer(r, span_class::email_path);
+  }
 }
 
 void match_phone(const line& s, std::size_t p, best& b) { phone(s, p, b, false); }

@@ -34,10 +34,11 @@ bool lexicon_word_at(const line& s, std::size_t p, std::size_t e) {
   return true;
 }
 
-std::size_t next_lexicon_entry(const line& s, std::size_t p, const lexicon_table& lexicon) {
+std::size_t next_lexicon_entry(const line& s, std::size_t p, std::size_t end, const lexicon_table& lexicon) {
   const std::string_view t = s.text();
-  for (; p < t.size(); p = s.next(p)) {
-    if (!lexicon.may_start(t, p)) continue;
+  // Byte by byte: an entry is UTF-8, so no continuation byte is the first of one.
+  for (; p < end; ++p) {
+    if (!lexicon.may_lead(static_cast<unsigned char>(t[p])) || !lexicon.may_start(t, p)) continue;
     bool found = false;
     lexicon.matches(t, p, [&](std::size_t len, const lexicon_entry*, std::size_t) {
       found = lexicon_word_at(s, p, p + len);
@@ -45,7 +46,7 @@ std::size_t next_lexicon_entry(const line& s, std::size_t p, const lexicon_table
     });
     if (found) return p;
   }
-  return t.size();
+  return end;
 }
 
 }  // namespace tnrules::running_text

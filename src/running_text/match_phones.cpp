@@ -188,25 +188,34 @@ void match_service(const line& s, std::size_t p, best& b) {
       (is_date_sep(s.at(n.end)) && is_digit(s.at(s.next(n.end)))) ||
       (s.at(n.end) == ',' && is_digit(s.at(n.end + 1))))
     return;
-  // English: after a word of calling or a label of digits.
-  const std::size_t w = label_word_end(s, p);
-  if (w < p && n.digits >= 2 && (s.any_word_before<digit_words_en>(w) || s.word_before(w, U"ending in")))
-    b.offer(n.end, span_class::service_en);
+  const char32_t before = s.before(p);
+  // English: after a word of calling or a label of digits (the character before is a space or a
+  // mark of a label, never an ideograph).
+  if (before < 0x80 && n.digits >= 2) {
+    const std::size_t w = label_word_end(s, p);
+    if (w < p && (s.any_word_before<digit_words_en>(w) || s.word_before(w, U"ending in")))
+      b.offer(n.end, span_class::service_en);
+  }
   // Mandarin (as the service numbers after a word of calling, no full stop after the number).
   if (n.digits < 3 || n.digits > 6 || s.at(n.end) == '.') return;
-  const std::size_t u = s.unit_word_end(n.end);
-  const bool counted = u != 0 || contains(counting_before, s.before(p));
   const std::string_view d = ascii_digits(s, p, n.end);
+  const bool listed = in_list(d, service);
+  const bool joint =
+      before == U'或' || before == U'、' || before == U'和' || before == U'及' || before == '/';
+  const char32_t after = s.at(s.skip_spaces(n.end));
+  const bool call_next = after == U'打' || after == U'報' || after == U'求';
+  // Most numbers are none of these: nothing more to look at.
+  if (!listed && !joint && !call_next && before != U'打') return;
+  const std::size_t u = s.unit_word_end(n.end);
+  const bool counted = u != 0 || contains(counting_before, before);
   bool service_number = false;
-  if (in_list(d, service) && !counted &&
+  if (listed && !counted &&
       (service_word_near(s, n.end) || s.any_word_before<phone_words>(s.label_end_before(p))))
     service_number = true;
-  if (s.before(p) == U'打' && !counted) service_number = true;
-  if (words_after(s, n.end, call_after)) service_number = true;
+  if (before == U'打' && !counted) service_number = true;
+  if (call_next && words_after(s, n.end, call_after)) service_number = true;
   // A second number after 或, 、, 和 or 及 (撥打119或110).
-  const char32_t joint = s.before(p);
-  if (!service_number &&
-      (joint == U'或' || joint == U'、' || joint == U'和' || joint == U'及' || joint == '/')) {
+  if (!service_number && joint) {
     std::size_t q = s.prev(p);
     std::size_t r = q;
     while (r > 0 && is_digit(s.before(r))) r = s.prev(r);

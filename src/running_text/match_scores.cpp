@@ -1,6 +1,8 @@
 // Scores and ranges read by the words around them: 以5-3獲勝 and 比數是21:19 (五比三, 二十一比十九),
 // a dash between two numbers in English that is no rising range (won 110-102, one hundred ten to
 // one hundred two), and a range from a lone 2 before a measure word (2-3人, 兩到三人).
+#include <algorithm>
+
 #include "match.hpp"
 
 namespace tnrules::running_text {
@@ -16,6 +18,13 @@ constexpr std::array<std::u32string_view, 18> score_after = {
 
 bool score_word_after(const line& s, std::size_t e) {
   const std::size_t q = s.skip_spaces(e);
+  static constexpr auto firsts = [] {
+    std::array<char32_t, score_after.size()> a{};
+    for (std::size_t i = 0; i < score_after.size(); ++i) a[i] = score_after[i][0];
+    return a;
+  }();
+  const char32_t c = s.at(q);
+  if (std::find(firsts.begin(), firsts.end(), c) == firsts.end()) return false;
   for (std::u32string_view w : score_after)
     if (s.word_at(q, w)) return true;
   return false;

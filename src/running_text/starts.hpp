@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "../api/lexicon_access.hpp"
 #include "match.hpp"
 
 #if defined(__SSE2__)
@@ -132,6 +133,89 @@ class start_places {
   std::string_view t_;
   std::size_t base_ = std::string_view::npos;  // the current block
   std::uint32_t mask_ = 0;
+};
+
+// The places where an entry of the lexicon may start that are no start_places: the entries that
+// start with no letter, digit or character the walk decodes (台北101: the walk passes over
+// ideographs). Found by their first two bytes a block at a time where they are few, then each
+// place by the lexicon's own test.
+class lexicon_places {
+ public:
+  lexicon_places(const lexicon_table& lexicon, std::string_view text) : lexicon_(lexicon), t_(text) {
+    for (unsigned char b : lexicon.single_bytes())
+      if (byte_kinds[b] == byte_kind::other) add(b, -1);
+    for (std::uint16_t pair : lexicon.first_pairs())
+      if (byte_kinds[pair >> 8] == byte_kind::other) add(static_cast<unsigned char>(pair >> 8), pair & 0xFF);
+    if (count_ == 0 && !bytewise_) {  // none: every look-up answers the end
+      from_ = 0;
+      found_ = t_.size();
+    }
+  }
+
+  // The first such place at or after p, or the end of the line.
+  std::size_t next(std::size_t p) {
+    if (p <= found_ && p >= from_) return found_;  // none between the last look-up and its answer
+    from_ = p;
+    found_ = find(p);
+    return found_;
+  }
+
+ private:
+  static constexpr std::size_t most = 8;
+
+  void add(unsigned char b0, int b1) {
+    if (count_ == most) {
+      bytewise_ = true;
+      return;
+    }
+    first_[count_] = b0;
+    second_[count_] = b1;
+    ++count_;
+  }
+
+  bool starts_at(std::size_t q) const {
+    return lexicon_.may_lead(static_cast<unsigned char>(t_[q])) && lexicon_.may_start(t_, q) &&
+           byte_kinds[static_cast<unsigned char>(t_[q])] == byte_kind::other;
+  }
+
+  std::size_t find(std::size_t p) const {
+    const std::size_t n = t_.size();
+#if defined(__SSE2__)
+    if (!bytewise_) {
+      for (; p + 16 <= n; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t_.data() + p));
+        const __m128i next = _mm_srli_si128(v, 1);
+        unsigned m = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+          const unsigned lead = static_cast<unsigned>(
+              _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(first_[i])))));
+          // The second byte of the last one is in the next block: taken as it may be.
+          const unsigned both = second_[i] < 0
+                                    ? lead
+                                    : lead & (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+                                                  next, _mm_set1_epi8(static_cast<char>(second_[i]))))) |
+                                              0x8000u);
+          m |= both;
+        }
+        for (; m != 0; m &= m - 1) {
+          const std::size_t q = p + static_cast<std::size_t>(std::countr_zero(m));
+          if (starts_at(q)) return q;
+        }
+      }
+    }
+#endif
+    for (; p < n; ++p)
+      if (starts_at(p)) return p;
+    return n;
+  }
+
+  const lexicon_table& lexicon_;
+  std::string_view t_;
+  unsigned char first_[most] = {};
+  int second_[most] = {};
+  std::size_t count_ = 0;
+  bool bytewise_ = false;
+  std::size_t from_ = std::string_view::npos, found_ = 0;
 };
 
 }  // namespace tnrules::running_text

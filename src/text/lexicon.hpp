@@ -53,14 +53,26 @@ class lexicon_table {
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
 
+  // Whether an entry can start with the byte b (a first test, made at every byte of a line).
+  bool may_lead(unsigned char b) const { return ((leads_[b / 64] >> (b % 64)) & 1) != 0; }
   // Whether an entry can start with the bytes at p of the text (a cheap test before matches).
   bool may_start(std::string_view text, std::size_t p) const {
     const auto b0 = static_cast<unsigned char>(text[p]);
     if ((single_[b0 / 64] >> (b0 % 64)) & 1) return true;
     if (p + 1 >= text.size()) return false;
-    const unsigned k = b0 * 256u + static_cast<unsigned char>(text[p + 1]);
+    const auto b1 = static_cast<unsigned char>(text[p + 1]);
+    if ((b0 & 0xF0) == 0xE0 && p + 2 < text.size()) {  // a character of three bytes, by its code point
+      const unsigned k = three_byte_key(b0, b1, static_cast<unsigned char>(text[p + 2]));
+      return ((triples_[k / 64] >> (k % 64)) & 1) != 0;
+    }
+    const unsigned k = b0 * 256u + b1;
     return ((pairs_[k / 64] >> (k % 64)) & 1) != 0;
   }
+
+  // The entries' first bytes: each entry of one byte, and the first two bytes of each longer one
+  // (as b0 * 256 + b1), once each: a walk that looks for the entries a block of bytes at a time.
+  const std::vector<unsigned char>& single_bytes() const { return single_bytes_; }
+  const std::vector<std::uint16_t>& first_pairs() const { return first_pairs_; }
 
   // Calls f(length, first, count) for each text of the table that stands at p of `text`, the
   // longest first, with the entries of that text (one per language); stops when f returns true.
@@ -85,8 +97,17 @@ class lexicon_table {
   void index();
 
   std::vector<lexicon_entry> entries_;  // by text, then language
+  static unsigned three_byte_key(unsigned char b0, unsigned char b1, unsigned char b2) {
+    return ((b0 & 0x0Fu) << 12) | ((b1 & 0x3Fu) << 6) | (b2 & 0x3Fu);
+  }
+  // The first two bytes of the entries, or the first character where it takes three bytes (a
+  // common ideograph's two first bytes are shared by 63 others).
   std::vector<std::uint64_t> pairs_ = std::vector<std::uint64_t>(65536 / 64);
+  std::vector<std::uint64_t> triples_ = std::vector<std::uint64_t>(65536 / 64);
   std::uint64_t single_[4] = {};
+  std::uint64_t leads_[4] = {};
+  std::vector<unsigned char> single_bytes_;
+  std::vector<std::uint16_t> first_pairs_;
 };
 
 // The built-in lexicon, parsed once on first use.

@@ -68,3 +68,20 @@ TEST(TN_EN_RATIO, NumbersJoinedByTo) {
       {"TN_EN_RATIO", 1, "", ""},
   });
 }
+
+TEST(TN_EN_CODE, AStandardAtVariantFour) {
+  expect_cases({
+      {"TN_EN_CODE", 4, "802.11", "eight oh two dot eleven "},
+      {"TN_EN_CODE", 4, "802.11ac", "eight oh two dot eleven a c "},
+  });
+}
+
+TEST(TN_EN_ROMAN, NumeralsAsNumbers) {
+  expect_cases({
+      {"TN_EN_ROMAN", 1, "Ⅻ", "twelve "},
+      {"TN_EN_ROMAN", 1, "ⅲ", "three "},
+      {"TN_EN_ROMAN", 1, "XIV", "fourteen "},
+      {"TN_EN_ROMAN", 1, "abc", "abc"},  // no numeral: copied
+      {"TN_EN_ROMAN", 1, "", ""},
+  });
+}
