@@ -102,11 +102,30 @@ class start_places {
     return a;
   }
 
+  // The runs of consecutive lead bytes the walk decodes, first and last.
+  static constexpr std::size_t lead_run_count = [] {
+    std::size_t k = 0;
+    for (std::size_t b = 0x80; b < 256; ++b)
+      k += byte_kinds[b] == byte_kind::decode && byte_kinds[b - 1] != byte_kind::decode;
+    return k;
+  }();
+  static constexpr std::array<std::pair<unsigned, unsigned>, lead_run_count> lead_runs = [] {
+    std::array<std::pair<unsigned, unsigned>, lead_run_count> a{};
+    std::size_t k = 0;
+    for (unsigned b = 0x80; b < 256; ++b)
+      if (byte_kinds[b] == byte_kind::decode) {
+        if (byte_kinds[b - 1] != byte_kind::decode) a[k++].first = b;
+        a[k - 1].second = b;
+      }
+    return a;
+  }();
+  static_assert(lead_runs.front().first > 0x80 && lead_runs.back().second < 0xFF,
+                "the runs are compared as signed bytes, from one past 0x80 to one short of 0xFF");
+
 #if defined(__SSE2__)
   // The places among the sixteen bytes at `at`, as bits.
   std::uint32_t block(std::size_t at) const {
     static constexpr auto signs = bytes_of<byte_kind::sign>();
-    static constexpr auto leads = bytes_of<byte_kind::decode>();
     const byte_kind k = kind_before(at);
     const unsigned alnum_in = k == byte_kind::letter || k == byte_kind::digit,
                    digit_in = k == byte_kind::digit;
@@ -120,8 +139,10 @@ class start_places {
     __m128i any = _mm_setzero_si128();
     for (unsigned char b : signs)
       any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
-    for (unsigned char b : leads)
-      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(b))));
+    // The lead bytes it decodes, by their runs (as signed bytes, all of them below zero).
+    for (const auto& [first, last] : lead_runs)
+      any = _mm_or_si128(any, _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(first - 1))),
+                                            _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(last + 1)))));
     const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(letter));
     const unsigned d = static_cast<unsigned>(_mm_movemask_epi8(digit));
     const unsigned a = l | d;
