@@ -134,7 +134,6 @@ class walk {
         mode_(m),
         lexicon_(lexicon),
         out_(out),
-        inside_(lexicon, text, true),
         latin_(latin),
         left_at_(begin),
         span_begin_(begin),
@@ -153,11 +152,11 @@ class walk {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
     start_places<> at(t);
-    lexicon_places entries(lexicon_, t, false);
+    lexicon_places entries(lexicon_, t);
     std::size_t p = begin_;
     while ((p = std::min(at.next(p), entries.next(p))) < n) {
       const unsigned char lead = static_cast<unsigned char>(t[p]);
-      if (inside_.next(p) == p)
+      if (lexicon_.may_lead(lead) && lexicon_.may_start(t, p))
         if (const std::size_t e = take_entry(p)) {
           p = e;
           continue;
@@ -231,7 +230,6 @@ class walk {
   mode mode_;
   const lexicon_table& lexicon_;
   std::vector<found_span>& out_;
-  lexicon_places inside_;           // every place the lexicon may start at
   bool latin_;                      // the line holds Latin letters
   std::optional<latin_runs> runs_;  // its ordinary words, found when a span first needs them
   script left_ = script::none;      // the script of the last word before left_at_
@@ -258,12 +256,14 @@ class walk {
     return b;
   }
 
-  // Where an entry of the lexicon stands as a whole word in [p, end), or end: the places the
-  // lexicon may start at, each tried (next_lexicon_entry, the same a byte at a time).
-  std::size_t entry_inside(std::size_t p, std::size_t end) {
-    for (std::size_t q = inside_.next(p); q < end; q = inside_.next(q + 1)) {
+  // Where an entry of the lexicon stands as a whole word in [p, end), or end (next_lexicon_entry,
+  // here where a match is only a few bytes long).
+  std::size_t entry_inside(std::size_t p, std::size_t end) const {
+    const std::string_view t = s_.text();
+    for (std::size_t q = p; q < end; ++q) {
+      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q])) || !lexicon_.may_start(t, q)) continue;
       bool found = false;
-      lexicon_.matches(s_.text(), q, [&](std::size_t len, const lexicon_entry*, std::size_t) {
+      lexicon_.matches(t, q, [&](std::size_t len, const lexicon_entry*, std::size_t) {
         found = lexicon_word_at(s_, q, q + len);
         return found;
       });

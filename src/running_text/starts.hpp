@@ -156,19 +156,17 @@ class start_places {
   std::uint32_t mask_ = 0;
 };
 
-// The places where an entry of the lexicon may start (the lexicon's own first test), or only those
-// that are no start_places: the entries that start with no letter, digit or character the walk
-// decodes (台北101: the walk passes over ideographs). Found by the entries' first two bytes a
-// block at a time where they are few, then each place by the lexicon's test.
+// The places where an entry of the lexicon may start (the lexicon's own first test) that are no
+// start_places: the entries that start with no letter, digit or character the walk decodes
+// (台北101: the walk passes over ideographs). Found by the entries' first two bytes a block at a
+// time where they are few, then each place by the lexicon's test.
 class lexicon_places {
  public:
-  lexicon_places(const lexicon_table& lexicon, std::string_view text, bool every)
-      : lexicon_(lexicon), t_(text), every_(every) {
+  lexicon_places(const lexicon_table& lexicon, std::string_view text) : lexicon_(lexicon), t_(text) {
     for (unsigned char b : lexicon.single_bytes())
-      if (every || byte_kinds[b] == byte_kind::other) add(b, -1);
+      if (byte_kinds[b] == byte_kind::other) add(b, -1);
     for (std::uint16_t pair : lexicon.first_pairs())
-      if (every || byte_kinds[pair >> 8] == byte_kind::other)
-        add(static_cast<unsigned char>(pair >> 8), pair & 0xFF);
+      if (byte_kinds[pair >> 8] == byte_kind::other) add(static_cast<unsigned char>(pair >> 8), pair & 0xFF);
     if (count_ == 0 && !bytewise_) {  // none: every look-up answers the end
       from_ = 0;
       found_ = t_.size();
@@ -198,7 +196,7 @@ class lexicon_places {
 
   bool starts_at(std::size_t q) const {
     return lexicon_.may_lead(static_cast<unsigned char>(t_[q])) && lexicon_.may_start(t_, q) &&
-           (every_ || byte_kinds[static_cast<unsigned char>(t_[q])] == byte_kind::other);
+           byte_kinds[static_cast<unsigned char>(t_[q])] == byte_kind::other;
   }
 
   std::size_t find(std::size_t p) const {
@@ -234,7 +232,6 @@ class lexicon_places {
 
   const lexicon_table& lexicon_;
   std::string_view t_;
-  bool every_;
   unsigned char first_[most] = {};
   int second_[most] = {};
   std::size_t count_ = 0;
