@@ -16,6 +16,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "../api/lexicon_access.hpp"
 #include "match.hpp"
 #include "running_text.hpp"
@@ -64,26 +68,36 @@ enum class mode : std::uint8_t {
 // spans of a Mandarin line that stand among Latin words.
 class latin_runs {
  public:
-  latin_runs(const line& s, std::size_t begin, std::size_t end) {
+  latin_runs(const line& s, std::size_t begin, std::size_t end)
+      : words_(per_thread<scratch>().words), barriers_(per_thread<scratch>().barriers) {
+    words_.clear();
+    barriers_.clear();
+    const std::string_view t = s.text();
     for (std::size_t p = begin; p < end;) {
-      const char32_t c = s.at(p);
-      if (is_ascii_letter(c)) {
+      const unsigned char b = static_cast<unsigned char>(t[p]);
+      if (b >= 0x80) {  // no such character stops a clause; an ideograph, kana or hangul is a barrier
+        std::size_t len;
+        if (script_of(utf8_decode(t, p, len)) == script::cjk) barriers_.push_back(p);
+        p += len;
+        continue;
+      }
+      if (is_ascii_letter(b)) {
         std::size_t q = p;
         bool lower = true;
-        while (q < end && is_ascii_letter(s.at(q))) {
-          lower = lower && s.byte(q) >= 'a';
+        while (q < end && is_ascii_letter(static_cast<unsigned char>(t[q]))) {
+          lower = lower && t[q] >= 'a';
           ++q;
         }
         if (lower && q - p >= 2 && ordinary_edges(s, p, q)) words_.push_back({p, q});
         p = q;
         continue;
       }
-      const script k = script_of(c);
-      const bool stop = k == script::stop && !(c == '.' && q_is_word(s, s.next(p)));
-      if (k == script::cjk || stop) barriers_.push_back(p);
-      p = s.next(p);
+      if (script_of(b) == script::stop && !(b == '.' && q_is_word(s, p + 1))) barriers_.push_back(p);
+      ++p;
     }
   }
+  latin_runs(const latin_runs&) = delete;
+  latin_runs& operator=(const latin_runs&) = delete;
 
   // An ordinary word in the run of Latin text around [p, e), outside it.
   bool word_near(std::size_t p, std::size_t e) const {
@@ -121,8 +135,13 @@ class latin_runs {
   static constexpr std::array<std::string_view, 30> units_after_numbers = {
       "am",  "pm",   "kg",  "km",   "cm", "mm", "mg", "lb", "lbs", "oz", "ml", "mph", "kph", "hr",  "hrs",
       "min", "mins", "sec", "secs", "ms", "ft", "yd", "mi", "kb",  "mb", "gb", "tb",  "kw",  "kwh", "hz"};
-  std::vector<word> words_;
-  std::vector<std::size_t> barriers_;
+  // The words and barriers of the line read last on the thread: one line's at a time.
+  struct scratch {
+    std::vector<word> words;
+    std::vector<std::size_t> barriers;
+  };
+  std::vector<word>& words_;
+  std::vector<std::size_t>& barriers_;
 };
 
 class walk {
@@ -456,6 +475,24 @@ struct line_kind {
   bool chinese = false, latin = false;
 };
 
+// Whether the text holds an ASCII letter: sixteen bytes at a time where the processor has SSE2.
+bool any_ascii_letter(std::string_view t) {
+  const auto* d = reinterpret_cast<const unsigned char*>(t.data());
+  std::size_t p = 0;
+#if defined(__SSE2__)
+  for (; p + 16 <= t.size(); p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
+    const __m128i low = _mm_or_si128(v, _mm_set1_epi8(0x20));  // (v | 0x20) - 'a' below 26, as signed bytes
+    if (_mm_movemask_epi8(_mm_cmplt_epi8(_mm_add_epi8(low, _mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
+                                         _mm_set1_epi8(static_cast<char>(0x80 + 26)))) != 0)
+      return true;
+  }
+#endif
+  for (; p < t.size(); ++p)
+    if ((d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z') return true;
+  return false;
+}
+
 line_kind kind_of(std::string_view line_text) {
   line_kind k;
   const auto* d = reinterpret_cast<const unsigned char*>(line_text.data());
@@ -480,7 +517,7 @@ line_kind kind_of(std::string_view line_text) {
     p += len;
   }
   // The rest of a Chinese line only for ASCII letters.
-  for (; p < n && !k.latin; ++p) k.latin = (d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z';
+  if (!k.latin) k.latin = any_ascii_letter(line_text.substr(p));
   return k;
 }
 
