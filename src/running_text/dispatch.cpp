@@ -63,9 +63,6 @@ bool digit_token(const line& s, std::size_t p, const context& x) {
 }
 bool digit_hex(const line&, std::size_t, const context& x) { return x.f == 'x' || x.f == 'X'; }
 bool digit_month(const line&, std::size_t, const context& x) { return x.f == U'月'; }
-bool digit_date(const line&, std::size_t, const context& x) {
-  return is_date_sep(x.f) || x.f == U'年' || x.f == U'月' || is_tilde(x.f);
-}
 // The dates written in Chinese order: a year (four digits, 1000 to 2999, or a Republic year of
 // two or three, 50 to 199, before a slash or a point), a month before 月, anything up to four
 // digits before 年.
@@ -94,16 +91,18 @@ bool digit_operator(const line& s, std::size_t p, const context& x) {
          s.last_operation() > p;
 }
 // A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
+// The words of scale a number may stand before, one bit each.
+constexpr ideograph_set scale_words(U"萬億千百兆");
 bool digit_code_after(const line&, std::size_t, const context& x) {
   const char32_t h = x.h;
-  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || contains(U"萬億千百兆", x.g);
+  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || scale_words.has(x.g);
 }
 // A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
 bool digit_measure(const line&, std::size_t, const context& x) {
   const char32_t h = x.h, g = x.g;
   return is_ascii_letter(h) || h == 0xB0 || h == 0xBA || h == 0x2103 || h == 0x2109 || h == 0xB5 ||
          h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
-         contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
+         scale_words.has(g) || (g == ' ' && is_digit(h));
 }
 bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
 // An operator, a sign of relation, a variable or a constant after the number.
@@ -142,7 +141,9 @@ bool digit_range(const line& s, std::size_t, const context& x) {
 
 bool half_letter(char32_t c) { return c == 'a' || c == 'p' || c == 'A' || c == 'P'; }
 // Minutes, a.m. or p.m., or a range of times, after the hour.
+// An hour of at most two digits, up to 24, first.
 bool digit_ampm(const line&, std::size_t, const context& x) {
+  if (x.digits > 2 || x.value > 24) return false;
   const char32_t f = x.f;
   if (f == ' ') return half_letter(x.h) || x.h == 't' || is_range_mark(x.h);
   return is_colon(f) || f == '.' || half_letter(f) || is_range_mark(f);
@@ -169,8 +170,9 @@ bool digit_phone_en(const line& s, std::size_t p, const context& x) {
 }
 // A label or a word of calling can stand before the digits, or they are a service's number, or
 // a word of calling follows them.
+// Two to ten digits that no letter, digit, colon or point goes on from.
 bool digit_service(const line& s, std::size_t p, const context& x) {
-  if (x.run - p < 2) return false;
+  if (x.run - p < 2 || x.digits < 2 || x.digits > 10 || is_word_char(x.f) || is_colon(x.f)) return false;
   const char32_t b = s.before(p);
   return b < 0x80 || s.at(p) == '1' || s.at(p) == '0' || b == U'打' || b == U'或' || b == U'、' ||
          b == U'和' || b == U'及' || x.h == U'打' || x.h == U'報' || x.h == U'求';
@@ -179,13 +181,23 @@ bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f
 bool digit_cue_after(const line&, std::size_t, const context& x) {
   return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
 }
+// Letters after the digits, a hyphen, or a point, digits and a dash (5.1-channel).
 bool digit_code(const line&, std::size_t, const context& x) {
-  return is_ascii_letter(x.f) || x.f == '-' || x.f == '.';
+  return is_ascii_letter(x.f) || x.f == '-' || (x.f == '.' && is_dash(x.g));
 }
 bool digit_model(const line& s, std::size_t p, const context& x) {
   return x.run - p >= 3 && p > 0 && s.byte(p - 1) == ' ';
 }
-bool digit_score(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_dash(x.f); }
+bool digit_score(const line&, std::size_t, const context& x) {
+  return x.digits <= 3 && (is_colon(x.f) || is_dash(x.f));
+}
+// At most two digits before a colon.
+bool digit_duration(const line&, std::size_t, const context& x) { return x.digits <= 2 && is_colon(x.f); }
+// The month or day of an English numeric date, at most two digits, before a slash, a dash, or a
+// point and a second number of two digits and a point, or of four (a year).
+bool digit_date_en(const line&, std::size_t, const context& x) {
+  return x.digits <= 2 && (is_slash(x.f) || is_dash(x.f) || (x.f == '.' && (x.g == '.' || x.n.frac == 4)));
+}
 bool digit_dash_pair(const line&, std::size_t, const context& x) { return is_dash(x.g); }
 bool digit_two_range(const line& s, std::size_t p, const context& x) {
   return digit_of(s.at(p)) == 2 && (is_dash(x.f) || is_tilde(x.f));
@@ -262,9 +274,9 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_math, match_math},
     dispatch_entry{digit_difference, match_difference},
     dispatch_entry{digit_ampm, match_ampm},
-    dispatch_entry{digit_colon, match_duration},
+    dispatch_entry{digit_duration, match_duration},
     dispatch_entry{digit_day_month, match_day_month},
-    dispatch_entry{digit_date, match_numeric_date_en},
+    dispatch_entry{digit_date_en, match_numeric_date_en},
     dispatch_entry{digit_four, match_year_en},
     dispatch_entry{digit_decade, match_decade},
     dispatch_entry{digit_era, match_era},
