@@ -68,16 +68,33 @@ enum class mode : std::uint8_t {
 // spans of a Mandarin line that stand among Latin words.
 class latin_runs {
  public:
+  // Of the barriers between two words only the first and the last are kept: a look-up between
+  // them finds no word on that side either way.
   latin_runs(const line& s, std::size_t begin, std::size_t end)
       : words_(per_thread<scratch>().words), barriers_(per_thread<scratch>().barriers) {
     words_.clear();
     barriers_.clear();
     const std::string_view t = s.text();
+    bool open = false;  // barriers_ ends with the first and the last of barriers since the last word
+    const auto barrier = [&](std::size_t q) {
+      if (open) {
+        barriers_.back() = q;
+        return;
+      }
+      barriers_.push_back(q);
+      barriers_.push_back(q);
+      open = true;
+    };
     for (std::size_t p = begin; p < end;) {
       const unsigned char b = static_cast<unsigned char>(t[p]);
+      if (b >= 0xE5 && b <= 0xE9) {  // an ideograph of U+5000 to U+9FFF, without decoding
+        barrier(p);
+        p += 3;
+        continue;
+      }
       if (b >= 0x80) {  // no such character stops a clause; an ideograph, kana or hangul is a barrier
         std::size_t len;
-        if (script_of(utf8_decode(t, p, len)) == script::cjk) barriers_.push_back(p);
+        if (script_of(utf8_decode(t, p, len)) == script::cjk) barrier(p);
         p += len;
         continue;
       }
@@ -88,11 +105,14 @@ class latin_runs {
           lower = lower && t[q] >= 'a';
           ++q;
         }
-        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) words_.push_back({p, q});
+        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) {
+          words_.push_back({p, q});
+          open = false;
+        }
         p = q;
         continue;
       }
-      if (script_of(b) == script::stop && !(b == '.' && q_is_word(s, p + 1))) barriers_.push_back(p);
+      if (script_of(b) == script::stop && !(b == '.' && q_is_word(s, p + 1))) barrier(p);
       ++p;
     }
   }
