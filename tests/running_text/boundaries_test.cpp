@@ -176,6 +176,9 @@ TEST(FinderLimits, EachPatternAtBothSidesOfItsBounds) {
       {"+886 2 2345 6789", {{"+886 2 2345 6789", "phone"}}},
       {"+1 800 555", {{"1", "number"}, {"800", "number"}, {"555", "number"}}},
       {"+886-2-2345-6789", {{"+886-2-2345-6789", "phone"}}},
+      // groups of an international number joined by spaces, among Chinese
+      {"電話+886 912 345 678", {{"+886 912 345 678", "phone"}}},
+      {"電話+886 2 2345 6789", {{"+886 2 2345 6789", "phone"}}},
       // in English, group by group, the opening bracket left out and no empty group
       {"Call (02) 2345-6789 now", {{"(02) 2345-6789", "phone/en"}}},
       {"Call (02)  2345-6789 now", {{"(02)  2345-6789", "phone/en"}}},
