@@ -377,7 +377,9 @@ class walk {
 
   void emit(std::size_t p, const best& b) {
     const class_info& ci = info(b.what);
-    const bool english = english_at(p, b.end) && ci.english.rule != rule_id::NONE;
+    // A span its English rule would lose Chinese of (3-5樓 read "three to five") keeps Mandarin.
+    const bool english = english_at(p, b.end) && ci.english.rule != rule_id::NONE &&
+                         !(ci.english_part == english_span::latin_only && has_cjk(p, b.end));
     std::size_t begin = p, end = b.end;
     if (english) {
       switch (ci.english_part) {
@@ -388,6 +390,8 @@ class walk {
           break;
         case english_span::amount_only:
           end = b.aux;
+          break;
+        case english_span::latin_only:
           break;
       }
     }

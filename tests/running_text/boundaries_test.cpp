@@ -860,9 +860,9 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"house_number", zh, "中山路12-3號", "DAFROL", 1},
       {"house_number", en, "中山路12-3號", "DAFROL", 1},
       {"range", zh, "住在3-5樓", "TADSRB", 1},
-      {"range", en, "住在3-5樓", "DPWAID", 2},
+      {"range", en, "住在3-5樓", "TADSRB", 1},  // a span with Chinese keeps Mandarin
       {"range_two_three", zh, "需要2到3個人", "N2SWND_FT", 1},
-      {"range_two_three", en, "需要2到3個人", "DPWAID", 2},
+      {"range_two_three", en, "需要2到3個人", "N2SWND_FT", 1},
       {"discount", zh, "全館85折", "NWMSFW", 1},
       {"discount", en, "全館85折", "NWMSFW", 1},
       {"digits", zh, "卡號0012", "NTISFW", 1},
