@@ -66,6 +66,9 @@ std::string english(const class_info& c) {
     case english_span::amount_only:
       out += " on the amount";
       break;
+    case english_span::latin_only:
+      out += ", Mandarin for a span that holds Chinese";
+      break;
   }
   return out;
 }

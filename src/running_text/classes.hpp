@@ -53,6 +53,8 @@ enum class english_span : std::uint8_t {
   whole,
   after_sign,   // English has no Chinese sign words: a sign before the number is left as written
   amount_only,  // a price per unit reads its amount; the unit after the slash is left as written
+  latin_only,   // the English rule reads numbers and marks alone: a span that holds a Chinese
+                // character (a measure word, 到) is read in Mandarin even where English is forced
 };
 
 enum class span_class : std::uint8_t {

@@ -470,9 +470,11 @@ class walk {
   void emit(std::size_t p, const best& b) {
     const class_info& ci = info(b.what);
     // A class with no English reading asks the words around it only where the line's reading
-    // may yet be chosen by what was read in Mandarin.
+    // may yet be chosen by what was read in Mandarin. A span its English rule would lose Chinese
+    // of (3-5樓 read "three to five") keeps Mandarin.
     const bool english = (ci.english.rule != rule_id::NONE || mode_ == mode::neighbours) &&
-                         english_at(p, b.end) && ci.english.rule != rule_id::NONE;
+                         english_at(p, b.end) && ci.english.rule != rule_id::NONE &&
+                         !(ci.english_part == english_span::latin_only && has_cjk(p, b.end));
     std::size_t begin = p, end = b.end;
     if (english) {
       switch (ci.english_part) {
@@ -483,6 +485,8 @@ class walk {
           break;
         case english_span::amount_only:
           end = b.aux;
+          break;
+        case english_span::latin_only:
           break;
       }
     }

@@ -176,6 +176,9 @@ TEST(FinderLimits, EachPatternAtBothSidesOfItsBounds) {
       {"+886 2 2345 6789", {{"+886 2 2345 6789", "phone"}}},
       {"+1 800 555", {{"1", "number"}, {"800", "number"}, {"555", "number"}}},
       {"+886-2-2345-6789", {{"+886-2-2345-6789", "phone"}}},
+      // groups of an international number joined by spaces, among Chinese
+      {"電話+886 912 345 678", {{"+886 912 345 678", "phone"}}},
+      {"電話+886 2 2345 6789", {{"+886 2 2345 6789", "phone"}}},
       // in English, group by group, the opening bracket left out and no empty group
       {"Call (02) 2345-6789 now", {{"(02) 2345-6789", "phone/en"}}},
       {"Call (02)  2345-6789 now", {{"(02)  2345-6789", "phone/en"}}},
@@ -857,9 +860,9 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"house_number", zh, "中山路12-3號", "DAFROL", 1},
       {"house_number", en, "中山路12-3號", "DAFROL", 1},
       {"range", zh, "住在3-5樓", "TADSRB", 1},
-      {"range", en, "住在3-5樓", "DPWAID", 2},
+      {"range", en, "住在3-5樓", "TADSRB", 1},  // a span with Chinese keeps Mandarin
       {"range_two_three", zh, "需要2到3個人", "N2SWND_FT", 1},
-      {"range_two_three", en, "需要2到3個人", "DPWAID", 2},
+      {"range_two_three", en, "需要2到3個人", "N2SWND_FT", 1},
       {"discount", zh, "全館85折", "NWMSFW", 1},
       {"discount", en, "全館85折", "NWMSFW", 1},
       {"digits", zh, "卡號0012", "NTISFW", 1},

@@ -78,6 +78,20 @@ TEST(RunningTextLanguage, AnOptionForcesEitherLanguage) {
         << s.code << " " << s.variant;
 }
 
+// Forced English never loses text: a range whose span holds a measure word or 到, which the
+// English range rule would drop, keeps its Mandarin reading; the same range without Chinese reads
+// in English.
+TEST(RunningTextLanguage, ForcedEnglishKeepsTheChineseOfARange) {
+  struct row {
+    const char* line;
+    const char* spoken;
+  };
+  for (const row& r : {row{"住在3-5樓", "住在三到五樓"}, row{"需要2到3個人", "需要兩到三個人"},
+                       row{"重5~10公斤", "重五到十公斤"}, row{"floors 3-5", "floors three to five"},
+                       row{"住在3-5", "住在three to five"}})
+    EXPECT_EQ(read_as(r.line, tnrules::language::english), r.spoken) << r.line;
+}
+
 TEST(RunningTextLanguage, AnEnglishReadingKeepsOneSpace) {
   // The reading ends with its space; the text's own space is kept and the reading's dropped, so
   // exactly one stands between the words. Before a line end or a punctuation mark the reading's
