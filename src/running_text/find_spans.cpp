@@ -300,7 +300,12 @@ class walk {
   std::size_t entry_inside(std::size_t p, std::size_t end) const {
     const std::string_view t = s_.text();
     for (std::size_t q = p; q < end; ++q) {
-      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q])) || !lexicon_.may_start(t, q)) continue;
+      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q]))) continue;
+      // Nor does one start inside a word of ASCII letters and digits (lexicon_word_at).
+      if (q > 0 && is_ascii_alnum(static_cast<unsigned char>(t[q])) &&
+          is_ascii_alnum(static_cast<unsigned char>(t[q - 1])))
+        continue;
+      if (!lexicon_.may_start(t, q)) continue;
       bool found = false;
       lexicon_.matches(t, q, [&](std::size_t len, const lexicon_entry*, std::size_t) {
         found = lexicon_word_at(s_, q, q + len);
