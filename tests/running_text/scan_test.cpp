@@ -39,7 +39,7 @@ TEST(DigitRuns, AsAPlainWalkFindsThem) {
   std::uint64_t state = 42;
   for (int i = 0; i < 30000; ++i) {
     std::string t;
-    const std::size_t n = 1 + (i % 24);
+    const std::size_t n = 1 + static_cast<std::size_t>(i % 24);
     for (std::size_t k = 0; k < n; ++k) {
       state = state * 6364136223846793005ULL + 1442695040888963407ULL;
       t += pieces[(state >> 33) % pieces.size()];

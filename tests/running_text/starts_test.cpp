@@ -24,7 +24,7 @@ std::vector<std::size_t> places(const std::string& line, std::size_t stride) {
 }
 
 void expect_same(const std::string& line) {
-  for (std::size_t stride : {1, 3, 17})
+  for (const std::size_t stride : {std::size_t{1}, std::size_t{3}, std::size_t{17}})
     EXPECT_EQ(places<true>(line, stride), places<false>(line, stride)) << line;
 }
 
