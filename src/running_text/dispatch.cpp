@@ -52,10 +52,11 @@ struct dispatch_entry {
 bool always(const line&, std::size_t, const context&) { return true; }
 
 // --- at a digit: the character after the digits (or the number) must be able to go on with it
+// A character of an address's local part (as match_email reads it: R&D@ too) or its at sign.
 bool digit_email(const line& s, std::size_t p, const context& x) {
   return x.f < 0x80 && x.f != ' ' &&
          (is_ascii_letter(x.f) || x.f == '@' || x.f == '.' || x.f == '_' || x.f == '%' || x.f == '+' ||
-          x.f == '-') &&
+          x.f == '-' || x.f == '&') &&
          s.at_sign_within(p, 65);
 }
 bool digit_token(const line& s, std::size_t p, const context& x) {
