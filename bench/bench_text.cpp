@@ -270,6 +270,34 @@ void bm_check(benchmark::State& state) {
 }
 BENCHMARK(bm_check)->Name("text/check_utf8");
 
+// The same on the Mandarin lines alone, most of whose bytes are those of three-byte characters.
+const std::vector<std::string>& mandarin_lines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> v;
+    for (const auto& l : corpus()) {
+      std::size_t high = 0;
+      for (char c : l) high += static_cast<unsigned char>(c) >= 0x80;
+      if (high * 10 >= l.size() * 8) v.push_back(l);
+    }
+    return v;
+  }();
+  return lines;
+}
+
+// `bytewise`: the check a byte at a time, as it is where the processor has no SSE2.
+template <bool bytewise>
+void bm_check_mandarin(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (const auto& l : mandarin_lines()) bytes += l.size();
+  for (auto _ : state)
+    for (const auto& l : mandarin_lines())
+      benchmark::DoNotOptimize(bytewise ? tnrules::utf8_invalid_offset_bytewise(l)
+                                        : tnrules::utf8_invalid_offset(l));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(bm_check_mandarin<false>)->Name("text/check_utf8_mandarin");
+BENCHMARK(bm_check_mandarin<true>)->Name("text/check_utf8_mandarin_bytewise");
+
 // The rules on the spans found, in order, as a C host calls them: a reused buffer of the
 // contracted capacity.
 void bm_rules(benchmark::State& state) {
@@ -363,6 +391,8 @@ class ratio_reporter : public benchmark::ConsoleReporter {
     auto mbps = [&](const char* name) { return bytes_.count(name) ? bytes_[name] / 1e6 : 0.0; };
     std::printf("  normalize:               %7.2f MB/s\n", mbps("text/normalize"));
     std::printf("  checking the UTF-8:      %7.2f MB/s\n", mbps("text/check_utf8"));
+    std::printf("  the same, Mandarin lines: %6.2f MB/s (a byte at a time: %.2f MB/s)\n",
+                mbps("text/check_utf8_mandarin"), mbps("text/check_utf8_mandarin_bytewise"));
     std::printf("  finding the spans:       %7.2f MB/s\n", mbps("text/find_spans"));
     std::printf("  the rules on the spans:  %7.2f MB/s of text\n", mbps("text/rules_on_spans"));
     const double rules = times_.count("text/rules_on_spans") ? times_["text/rules_on_spans"] : 0;

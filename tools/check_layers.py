@@ -4,7 +4,8 @@
 A file may include headers of its own layer and of the layers below it. The graph, bottom-up:
 core (the toolkit) -> numbers -> english, dates, times -> quantities, text -> readers_en,
 readers_zh (the readers of our own, which may use every rule family but not each other) -> api ->
-running_text (the front end for whole lines, which reaches the rules only through the table);
+running_text (the front end for whole lines, which reaches the rules only through api: the tables and
+the functions of api/functions.hpp);
 times may use dates, quantities and text may use english. The manifest (src/rules.def) and the header that
 declares a family's rules from it (src/declare_rules.hpp) belong to no layer and may be included
 anywhere. Nothing below api may include every family. Exit status 1 on a violation.
@@ -29,7 +30,7 @@ ALLOWED = {
     "readers_en": {"core", "readers_en"} | RULE_FAMILIES,
     "readers_zh": {"core", "readers_zh"} | RULE_FAMILIES,
     "api": {"core", "api"} | FAMILIES,
-    # The front end for whole lines sits above the table it calls the rules through.
+    # The front end for whole lines sits above the api layer it calls the rules through.
     "running_text": {"core", "api", "running_text"},
 }
 UNLAYERED = {"rules.def", "declare_rules.hpp"}

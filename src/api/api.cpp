@@ -17,6 +17,7 @@
 #include "../text/text.hpp"
 #include "../times/times.hpp"
 #include "check.hpp"
+#include "functions.hpp"
 #include "tnrules/tnrules.hpp"
 
 namespace tnrules {
@@ -52,6 +53,14 @@ constexpr rule_info reader_infos[] = {
 static_assert(std::size(rule_functions) == TNRULES_RULE_COUNT);
 static_assert(std::size(reader_functions) == std::size(reader_infos));
 
+constexpr rule_fn row_functions[] = {
+#define TNRULES_RULE(code, ...) &code,
+#define TNRULES_READER(code, ...) &code,
+#include "../rules.def"
+#undef TNRULES_RULE
+#undef TNRULES_READER
+};
+
 // Whether `e` is an entry of the `n` entries at `table` (std::less: the entry may lie in the
 // other table, and only std::less orders pointers into different arrays).
 bool within(const rule_entry* e, const rule_entry* table, std::size_t n) {
@@ -66,6 +75,8 @@ rule_fn function_of(const rule_entry* entry) {
 }
 
 }  // namespace
+
+rule_function function_of_row(std::size_t index) { return row_functions[index]; }
 
 rule_list rules() { return {rule_infos, std::size(rule_infos)}; }
 

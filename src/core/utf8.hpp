@@ -163,6 +163,30 @@ constexpr std::size_t utf8_start_before(std::string_view text, std::size_t index
   return index;
 }
 
+// The code point of the character that ends at `index` of a strict UTF-8 text (0 at 0), and in
+// `start` where it starts: utf8_start_before and utf8_decode at once, with ASCII and the
+// three-byte characters of Chinese text first. Text that is not strict UTF-8 gives a meaningless
+// value, never a read outside the text.
+constexpr char32_t utf8_decode_before(std::string_view text, std::size_t index, std::size_t& start) {
+  const auto b = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[i])); };
+  if (index == 0 || index > text.size()) {
+    start = index == 0 ? 0 : utf8_start_before(text, index);
+    return 0;
+  }
+  const char32_t last = b(index - 1);
+  if (last < 0x80) {
+    start = index - 1;
+    return last;
+  }
+  if (index >= 3 && (b(index - 3) & 0xF0) == 0xE0) {
+    start = index - 3;
+    return ((b(index - 3) & 0x0F) << 12) | ((b(index - 2) & 0x3F) << 6) | (last & 0x3F);
+  }
+  start = utf8_start_before(text, index);
+  std::size_t len = 0;
+  return utf8_decode(text, start, len);
+}
+
 // The code point of a cell of one character (a row of a character table).
 constexpr char32_t utf8_code_point(std::string_view cell) {
   std::size_t len = 0;
@@ -173,6 +197,9 @@ constexpr char32_t utf8_code_point(std::string_view cell) {
 // surrogates, nothing above U+10FFFF), or npos when the whole text is strict UTF-8. With
 // `nul_ends`, a NUL byte counts as breaking it too (where a C string would end early).
 std::size_t utf8_invalid_offset(std::string_view text, bool nul_ends = false);
+// The same a byte at a time (utf8_invalid_offset takes sixteen at a time where the processor has
+// SSE2): what the tests hold it to.
+std::size_t utf8_invalid_offset_bytewise(std::string_view text, bool nul_ends = false);
 
 // Appends the UTF-8 encoding of a code point (caller checks it is a scalar value).
 void append_utf8(std::string& out, char32_t cp);

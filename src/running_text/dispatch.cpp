@@ -16,13 +16,30 @@ namespace {
 // What the characters after the digits at a digit, or after the word at a letter, are: the
 // gates test them before a matcher runs.
 struct context {
-  std::size_t run = 0;     // the end of the digit run, or of the word's ASCII letters and digits
-  char32_t f = 0;          // the character there
-  number n;                // at a digit: the number there
-  char32_t g = 0;          // at a digit: the character after the number
-  char32_t h = 0;          // at a digit: the first character after the number and its spaces
-  bool digit = false;      // at a letter: the word holds an ASCII digit
-  bool upper_only = true;  // at a letter: the word is capitals only
+  std::size_t run = 0;      // the end of the digit run, or of the word's ASCII letters and digits
+  unsigned digits = 0;      // at a digit: the digits of the run
+  std::uint64_t value = 0;  // at a digit: the run's value (saturating)
+  classified f;             // the character there
+  number n;                 // at a digit: the number there
+  classified g;             // at a digit: the character after the number
+  classified h;             // at a digit: the first character after the number and its spaces
+  bool digit = false;       // at a letter: the word holds an ASCII digit
+  bool upper_only = true;   // at a letter: the word is capitals only
+
+  context() = default;
+  // At a digit: every member set once (a context cleared first and then written costs a block
+  // clear at every digit).
+  context(const number& run_at, classified after_run, const number& number_at, classified after_number,
+          classified after_spaces)
+      : run(run_at.end),
+        digits(run_at.digits),
+        value(run_at.value),
+        f(after_run),
+        n(number_at),
+        g(after_number),
+        h(after_spaces),
+        digit(false),
+        upper_only(false) {}
 };
 
 using gate = bool (*)(const line& s, std::size_t p, const context& x);
@@ -35,10 +52,11 @@ struct dispatch_entry {
 bool always(const line&, std::size_t, const context&) { return true; }
 
 // --- at a digit: the character after the digits (or the number) must be able to go on with it
+// A character of an address's local part (as match_email reads it: R&D@ too) or its at sign.
 bool digit_email(const line& s, std::size_t p, const context& x) {
   return x.f < 0x80 && x.f != ' ' &&
          (is_ascii_letter(x.f) || x.f == '@' || x.f == '.' || x.f == '_' || x.f == '%' || x.f == '+' ||
-          x.f == '-') &&
+          x.f == '-' || x.f == '&') &&
          s.at_sign_within(p, 65);
 }
 bool digit_token(const line& s, std::size_t p, const context& x) {
@@ -46,8 +64,15 @@ bool digit_token(const line& s, std::size_t p, const context& x) {
 }
 bool digit_hex(const line&, std::size_t, const context& x) { return x.f == 'x' || x.f == 'X'; }
 bool digit_month(const line&, std::size_t, const context& x) { return x.f == U'月'; }
-bool digit_date(const line&, std::size_t, const context& x) {
-  return is_date_sep(x.f) || x.f == U'年' || x.f == U'月' || is_tilde(x.f);
+// The dates written in Chinese order: a year (four digits, 1000 to 2999, or a Republic year of
+// two or three, 50 to 199, before a slash or a point), a month before 月, anything up to four
+// digits before 年.
+bool digit_date_zh(const line&, std::size_t, const context& x) {
+  if (x.f == U'年') return x.digits <= 4;
+  if (x.f == U'月') return x.digits <= 2 && x.value >= 1 && x.value <= 12;
+  if (x.digits == 4) return x.value >= 1000 && x.value <= 2999 && (is_date_sep(x.f) || is_tilde(x.f));
+  return (x.digits == 2 || x.digits == 3) && x.value >= 50 && x.value <= 199 &&
+         (is_slash(x.f) || is_point(x.f));
 }
 bool digit_colon(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_colon(x.g); }
 bool digit_phone(const line& s, std::size_t p, const context& x) {
@@ -58,23 +83,27 @@ bool digit_percent(const line&, std::size_t, const context& x) {
   return is_percent(x.g) || x.g == U'‰' || is_range_mark(x.h) || is_range_word(x.h);
 }
 bool digit_slash(const line&, std::size_t, const context& x) { return is_slash(x.f); }
-bool digit_operator(const line&, std::size_t, const context& x) {
-  const char32_t h = x.h;
-  return h < 0x80 ? h != 0 && std::strchr("+-*xX=/", static_cast<int>(h)) != nullptr
-                  : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
-                     h == 0xFF1D);
+// An operator after the number, and a sign of an operation or an equals sign somewhere after it.
+bool digit_operator(const line& s, std::size_t p, const context& x) {
+  const classified h = x.h;
+  return (h < 0x80 ? h == '+' || h == '-' || h == '*' || h == 'x' || h == 'X' || h == '=' || h == '/'
+                   : (h == 0xD7 || h == 0xF7 || is_plus(h) || is_dash(h) || is_slash(h) || h == 0xFF0A ||
+                      h == 0xFF1D)) &&
+         s.last_operation() > p;
 }
 // A code, or a word of scale before it (3.5 million USD, 30萬 TWD).
+// The words of scale a number may stand before, one bit each.
+constexpr ideograph_set scale_words(U"萬億千百兆");
 bool digit_code_after(const line&, std::size_t, const context& x) {
   const char32_t h = x.h;
-  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || contains(U"萬億千百兆", x.g);
+  return is_upper(h) || h == 'k' || h == 'm' || h == 'b' || h == 't' || scale_words.has(x.g);
 }
 // A unit, a slash, a range, a word of scale or a fraction's whole number may follow.
 bool digit_measure(const line&, std::size_t, const context& x) {
   const char32_t h = x.h, g = x.g;
   return is_ascii_letter(h) || h == 0xB0 || h == 0xBA || h == 0x2103 || h == 0x2109 || h == 0xB5 ||
          h == 0x3BC || h == '\'' || h == 0x2032 || is_slash(g) || is_range_mark(h) || is_range_word(h) ||
-         contains(U"萬億千百兆", g) || (g == ' ' && is_digit(h));
+         scale_words.has(g) || (g == ' ' && is_digit(h));
 }
 bool digit_mixed(const line&, std::size_t, const context& x) { return x.f == ' ' && is_digit(x.h); }
 // An operator, a sign of relation, a variable or a constant after the number.
@@ -87,16 +116,19 @@ bool digit_math(const line&, std::size_t, const context& x) {
 }
 bool digit_difference(const line&, std::size_t, const context& x) { return x.g == ' ' && is_dash(x.h); }
 bool digit_caret(const line&, std::size_t, const context& x) { return x.g == '^'; }
-bool digit_point(const line&, std::size_t, const context& x) { return x.f == '.'; }
+// Three dotted numbers or more (the point after the second ends the number read here), or 802.11.
+bool digit_point(const line&, std::size_t, const context& x) {
+  return x.f == '.' && (x.g == '.' || (x.digits == 3 && x.value == 802));
+}
 bool digit_degree(const line&, std::size_t, const context& x) { return x.g == 0xB0; }
 bool digit_suffix(const line&, std::size_t, const context& x) {
-  const char32_t f = x.f;
+  const classified f = x.f;
   return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
 }
 // A range mark after the number, or a measure word and a range mark (2樓-5樓).
 bool digit_range(const line& s, std::size_t, const context& x) {
   if (is_range_mark(x.h) || is_range_word(x.h)) return true;
-  if (x.g < 0x4E00) return false;
+  if (!unit_starts.has(x.g)) return false;  // no measure or unit word after the number
   const std::size_t g1 = s.next(x.n.end);
   const char32_t a1 = s.at(g1), a2 = s.at(s.next(g1));
   if (!(is_range_mark(a1) || is_range_word(a1) || is_range_mark(a2) || is_range_word(a2) || a1 == ' ' ||
@@ -110,7 +142,9 @@ bool digit_range(const line& s, std::size_t, const context& x) {
 
 bool half_letter(char32_t c) { return c == 'a' || c == 'p' || c == 'A' || c == 'P'; }
 // Minutes, a.m. or p.m., or a range of times, after the hour.
+// An hour of at most two digits, up to 24, first.
 bool digit_ampm(const line&, std::size_t, const context& x) {
+  if (x.digits > 2 || x.value > 24) return false;
   const char32_t f = x.f;
   if (f == ' ') return half_letter(x.h) || x.h == 't' || is_range_mark(x.h);
   return is_colon(f) || f == '.' || half_letter(f) || is_range_mark(f);
@@ -137,8 +171,9 @@ bool digit_phone_en(const line& s, std::size_t p, const context& x) {
 }
 // A label or a word of calling can stand before the digits, or they are a service's number, or
 // a word of calling follows them.
+// Two to ten digits that no letter, digit, colon or point goes on from.
 bool digit_service(const line& s, std::size_t p, const context& x) {
-  if (x.run - p < 2) return false;
+  if (x.run - p < 2 || x.digits < 2 || x.digits > 10 || is_word_char(x.f) || is_colon(x.f)) return false;
   const char32_t b = s.before(p);
   return b < 0x80 || s.at(p) == '1' || s.at(p) == '0' || b == U'打' || b == U'或' || b == U'、' ||
          b == U'和' || b == U'及' || x.h == U'打' || x.h == U'報' || x.h == U'求';
@@ -147,13 +182,23 @@ bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f
 bool digit_cue_after(const line&, std::size_t, const context& x) {
   return x.f == U'後' || x.f == U'號' || x.f == U'路' || x.f == U'次' || x.f == U'車' || x.f == U'班';
 }
+// Letters after the digits, a hyphen, or a point, digits and a dash (5.1-channel).
 bool digit_code(const line&, std::size_t, const context& x) {
-  return is_ascii_letter(x.f) || x.f == '-' || x.f == '.';
+  return is_ascii_letter(x.f) || x.f == '-' || (x.f == '.' && is_dash(x.g));
 }
 bool digit_model(const line& s, std::size_t p, const context& x) {
   return x.run - p >= 3 && p > 0 && s.byte(p - 1) == ' ';
 }
-bool digit_score(const line&, std::size_t, const context& x) { return is_colon(x.f) || is_dash(x.f); }
+bool digit_score(const line&, std::size_t, const context& x) {
+  return x.digits <= 3 && (is_colon(x.f) || is_dash(x.f));
+}
+// At most two digits before a colon.
+bool digit_duration(const line&, std::size_t, const context& x) { return x.digits <= 2 && is_colon(x.f); }
+// The month or day of an English numeric date, at most two digits, before a slash, a dash, or a
+// point and a second number of two digits and a point, or of four (a year).
+bool digit_date_en(const line&, std::size_t, const context& x) {
+  return x.digits <= 2 && (is_slash(x.f) || is_dash(x.f) || (x.f == '.' && (x.g == '.' || x.n.frac == 4)));
+}
 bool digit_dash_pair(const line&, std::size_t, const context& x) { return is_dash(x.g); }
 bool digit_two_range(const line& s, std::size_t p, const context& x) {
   return digit_of(s.at(p)) == 2 && (is_dash(x.f) || is_tilde(x.f));
@@ -161,7 +206,7 @@ bool digit_two_range(const line& s, std::size_t p, const context& x) {
 
 // --- at a letter: what the word holds and what follows it
 bool punct_after(const context& x) {
-  const char32_t f = x.f;
+  const classified f = x.f;
   return f == ':' || f == '.' || f == '@' || f == '&' || f == '+' || f == '#' || f == '\'' || f == '-' ||
          f == '_' || f == '%';
 }
@@ -211,7 +256,7 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_token, match_tokens},
     dispatch_entry{digit_hex, match_hex},
     dispatch_entry{digit_month, match_datetime_range},
-    dispatch_entry{digit_date, match_dates},
+    dispatch_entry{digit_date_zh, match_dates},
     dispatch_entry{digit_colon, match_clock},
     dispatch_entry{digit_phone, match_phone},
     dispatch_entry{digit_percent, match_percent},
@@ -230,9 +275,9 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_math, match_math},
     dispatch_entry{digit_difference, match_difference},
     dispatch_entry{digit_ampm, match_ampm},
-    dispatch_entry{digit_colon, match_duration},
+    dispatch_entry{digit_duration, match_duration},
     dispatch_entry{digit_day_month, match_day_month},
-    dispatch_entry{digit_date, match_numeric_date_en},
+    dispatch_entry{digit_date_en, match_numeric_date_en},
     dispatch_entry{digit_four, match_year_en},
     dispatch_entry{digit_decade, match_decade},
     dispatch_entry{digit_era, match_era},
@@ -293,9 +338,15 @@ namespace {
 
 // Runs the entries of a table in order, each matcher behind its gate; the table's entries are
 // constants, so each gate and matcher is called directly and the gates can be inlined.
+template <const auto& entries, std::size_t I>
+void run_entry(const line& s, std::size_t p, const context& x, best& b) {
+  constexpr gate allows = entries[I].allows;
+  constexpr matcher match = entries[I].match;
+  if (allows(s, p, x)) match(s, p, b);
+}
 template <const auto& entries, std::size_t... I>
 void run_entries(const line& s, std::size_t p, const context& x, best& b, std::index_sequence<I...>) {
-  ((entries[I].allows(s, p, x) ? entries[I].match(s, p, b) : void()), ...);
+  (run_entry<entries, I>(s, p, x, b), ...);
 }
 template <const auto& entries>
 void run_entries(const line& s, std::size_t p, const context& x, best& b) {
@@ -304,41 +355,50 @@ void run_entries(const line& s, std::size_t p, const context& x, best& b) {
 
 }  // namespace
 
-void match_at(const line& s, std::size_t p, char32_t c, best& b) {
-  context x;
-  switch (start_of(c)) {
-    case static_cast<unsigned>(span_start::digit):
-      x.run = s.digits_end(p);
-      x.f = s.at(x.run);
-      x.n = s.read_number(p);
-      x.g = s.at(x.n.end);
-      x.h = s.at(s.skip_spaces(x.n.end));
+void match_at(const line& s, std::size_t p, unsigned start, best& b) {
+  switch (start) {
+    case static_cast<unsigned>(span_start::digit): {
+      const number& run = s.digit_run(p);
+      const std::size_t run_end = run.end;
+      const classified f = classify(s.at(run_end));
+      const number n = s.read_number(p);
+      const classified g = n.end == run_end ? f : classify(s.at(n.end));
+      const std::size_t q = s.skip_spaces(n.end);
+      const context x(s.digit_run(p), f, n, g, q == n.end ? g : classify(s.at(q)));
       return run_entries<digit_matchers>(s, p, x, b);
-    case static_cast<unsigned>(span_start::letter):
+    }
+    case static_cast<unsigned>(span_start::letter): {
+      context x;
       x.run = p;
       while (x.run < s.size() && is_ascii_alnum(static_cast<unsigned char>(s.byte(x.run)))) {
         x.digit = x.digit || is_ascii_digit(static_cast<unsigned char>(s.byte(x.run)));
         x.upper_only = x.upper_only && is_upper(static_cast<unsigned char>(s.byte(x.run)));
         ++x.run;
       }
-      x.f = s.at(x.run);
+      x.f = classify(s.at(x.run));
       return run_entries<letter_matchers>(s, p, x, b);
+    }
+    default:
+      break;
+  }
+  static const context none;
+  switch (start) {
     case static_cast<unsigned>(span_start::sign):
-      return run_entries<sign_matchers>(s, p, x, b);
+      return run_entries<sign_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::ampersand):
-      return run_entries<ampersand_matchers>(s, p, x, b);
+      return run_entries<ampersand_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::bracket):
-      return run_entries<bracket_matchers>(s, p, x, b);
+      return run_entries<bracket_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::roman_char):
-      return run_entries<roman_char_matchers>(s, p, x, b);
+      return run_entries<roman_char_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::currency):
-      return run_entries<currency_matchers>(s, p, x, b);
+      return run_entries<currency_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::symbol):
-      return run_entries<symbol_matchers>(s, p, x, b);
+      return run_entries<symbol_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::hash):
-      return run_entries<hash_matchers>(s, p, x, b);
+      return run_entries<hash_matchers>(s, p, none, b);
     case static_cast<unsigned>(span_start::apostrophe):
-      return run_entries<apostrophe_matchers>(s, p, x, b);
+      return run_entries<apostrophe_matchers>(s, p, none, b);
     default:
       return;
   }

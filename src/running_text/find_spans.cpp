@@ -16,9 +16,14 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "../api/lexicon_access.hpp"
 #include "match.hpp"
 #include "running_text.hpp"
+#include "starts.hpp"
 
 namespace tnrules::running_text {
 
@@ -63,26 +68,56 @@ enum class mode : std::uint8_t {
 // spans of a Mandarin line that stand among Latin words.
 class latin_runs {
  public:
-  latin_runs(const line& s, std::size_t begin, std::size_t end) {
+  // Of the barriers between two words only the first and the last are kept: a look-up between
+  // them finds no word on that side either way.
+  latin_runs(const line& s, std::size_t begin, std::size_t end)
+      : words_(per_thread<scratch>().words), barriers_(per_thread<scratch>().barriers) {
+    words_.clear();
+    barriers_.clear();
+    const std::string_view t = s.text();
+    bool open = false;  // barriers_ ends with the first and the last of barriers since the last word
+    const auto barrier = [&](std::size_t q) {
+      if (open) {
+        barriers_.back() = q;
+        return;
+      }
+      barriers_.push_back(q);
+      barriers_.push_back(q);
+      open = true;
+    };
     for (std::size_t p = begin; p < end;) {
-      const char32_t c = s.at(p);
-      if (is_ascii_letter(c)) {
+      const unsigned char b = static_cast<unsigned char>(t[p]);
+      if (b >= 0xE5 && b <= 0xE9) {  // an ideograph of U+5000 to U+9FFF, without decoding
+        barrier(p);
+        p += 3;
+        continue;
+      }
+      if (b >= 0x80) {  // no such character stops a clause; an ideograph, kana or hangul is a barrier
+        std::size_t len;
+        if (script_of(utf8_decode(t, p, len)) == script::cjk) barrier(p);
+        p += len;
+        continue;
+      }
+      if (is_ascii_letter(b)) {
         std::size_t q = p;
         bool lower = true;
-        while (q < end && is_ascii_letter(s.at(q))) {
-          lower = lower && s.byte(q) >= 'a';
+        while (q < end && is_ascii_letter(static_cast<unsigned char>(t[q]))) {
+          lower = lower && t[q] >= 'a';
           ++q;
         }
-        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) words_.push_back({p, q});
+        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) {
+          words_.push_back({p, q});
+          open = false;
+        }
         p = q;
         continue;
       }
-      const script k = script_of(c);
-      const bool stop = k == script::stop && !(c == '.' && q_is_word(s, s.next(p)));
-      if (k == script::cjk || stop) barriers_.push_back(p);
-      p = s.next(p);
+      if (script_of(b) == script::stop && !(b == '.' && q_is_word(s, p + 1))) barrier(p);
+      ++p;
     }
   }
+  latin_runs(const latin_runs&) = delete;
+  latin_runs& operator=(const latin_runs&) = delete;
 
   // An ordinary word in the run of Latin text around [p, e), outside it.
   bool word_near(std::size_t p, std::size_t e) const {
@@ -120,60 +155,84 @@ class latin_runs {
   static constexpr std::array<std::string_view, 30> units_after_numbers = {
       "am",  "pm",   "kg",  "km",   "cm", "mm", "mg", "lb", "lbs", "oz", "ml", "mph", "kph", "hr",  "hrs",
       "min", "mins", "sec", "secs", "ms", "ft", "yd", "mi", "kb",  "mb", "gb", "tb",  "kw",  "kwh", "hz"};
-  std::vector<word> words_;
-  std::vector<std::size_t> barriers_;
+  // The words and barriers of the line read last on the thread: one line's at a time.
+  struct scratch {
+    std::vector<word> words;
+    std::vector<std::size_t> barriers;
+  };
+  std::vector<word>& words_;
+  std::vector<std::size_t>& barriers_;
 };
 
 class walk {
  public:
   walk(std::string_view text, std::size_t begin, mode m, const lexicon_table& lexicon,
        std::vector<found_span>& out, bool latin)
-      : s_(text), begin_(begin), mode_(m), lexicon_(lexicon), out_(out), latin_(latin) {}
+      : s_(text),
+        begin_(begin),
+        mode_(m),
+        lexicon_(lexicon),
+        out_(out),
+        latin_(latin),
+        left_at_(begin),
+        span_begin_(begin),
+        span_end_(begin) {}
 
   // Whether a span was read in Mandarin by the choice of its neighbours, or a match was dropped
   // for it.
   bool chose_mandarin() const { return chose_mandarin_; }
 
+  // The walk stops only at the places the bytes say a span may start (start_places) and where
+  // an entry of the lexicon that starts with no letter or digit may start, and tries the
+  // matchers only at a character that can start a span outside a word. The script of the words
+  // before a span is looked up from the span backwards when it is needed (left_at), which gives
+  // what the reference walk's character-by-character notes give.
   void run() {
-    std::size_t p = begin_;
-    char32_t last = s_.before(p);  // the character before p
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
-    while (p < n) {
+    start_places<> at(t);
+    lexicon_places entries(lexicon_, t);
+    std::size_t p = begin_;
+    while ((p = std::min(at.next(p), entries.next(p))) < n) {
       const unsigned char lead = static_cast<unsigned char>(t[p]);
       if (lexicon_.may_lead(lead) && lexicon_.may_start(t, p))
         if (const std::size_t e = take_entry(p)) {
           p = e;
-          last = s_.before(p);
           continue;
         }
-      // The common cases without decoding: an ideograph (U+4E00 to U+9FFF, lead byte E4 B8 to
-      // E9), which starts no span; a lower-case letter inside a word; a space.
-      if ((lead >= 0xE5 && lead <= 0xE9) || (lead == 0xE4 && static_cast<unsigned char>(t[p + 1]) >= 0xB8)) {
-        left_ = script::cjk;
-        last = U'中';
-        p += 3;
-        continue;
+      // The bytes rule out a letter or digit inside a word of ASCII characters; one after a
+      // full-width character is checked here.
+      const bool after_wide = p > 0 && static_cast<unsigned char>(t[p - 1]) >= 0x80;
+      char32_t c = lead;
+      std::size_t len = 1;
+      unsigned start = 0;
+      switch (byte_kinds[lead]) {
+        case byte_kind::digit:
+          start = after_wide && is_digit(s_.before(p)) ? 0 : static_cast<unsigned>(span_start::digit);
+          break;
+        case byte_kind::letter:
+          start = after_wide && is_word_char(s_.before(p)) ? 0 : static_cast<unsigned>(span_start::letter);
+          break;
+        case byte_kind::sign:
+          start = start_of(c);
+          break;
+        case byte_kind::decode:
+          c = utf8_decode(t, p, len);
+          start = start_of(c);
+          if (start != 0 && is_fw_digit(c) && is_digit(s_.before(p))) start = 0;  // inside a run of digits
+          break;
+        case byte_kind::other:  // a place of the lexicon's alone
+          len = utf8_lead_length(lead);
+          break;
       }
-      if ((lead >= 'a' && lead <= 'z' && is_word_char(last)) || lead == ' ') {
-        if (lead != ' ') left_ = script::latin;
-        last = lead;
-        ++p;
-        continue;
-      }
-      std::size_t len;
-      const char32_t c = utf8_decode(t, p, len);
-      if (!inside_word(last, c) && start_of(c) != 0) {
-        const best b = match_before_entries(p, [&](const line& l, best& x) { match_at(l, p, c, x); });
+      if (start != 0) {
+        const best b = match_before_entries(p, [&](const line& l, best& x) { match_at(l, p, start, x); });
         if (b.end > p) {
           take(p, b);
           p = b.end;
-          last = s_.before(p);
           continue;
         }
       }
-      note(c, false);
-      last = c;
       p += len;
     }
   }
@@ -182,8 +241,10 @@ class walk {
     std::size_t p = begin_;
     const std::size_t n = s_.size();
     while (p < n) {
+      left_at_ = p;  // this walk notes every character as it goes
       if (const std::size_t e = take_entry(p)) {
         p = e;
+        left_at(p);
         continue;
       }
       std::size_t len;
@@ -193,10 +254,11 @@ class walk {
         if (b.end > p) {
           take(p, b);
           p = b.end;
+          left_at(p);
           continue;
         }
       }
-      note(c, false);
+      note(c);
       p += len;
     }
   }
@@ -209,10 +271,12 @@ class walk {
   std::vector<found_span>& out_;
   bool latin_;                      // the line holds Latin letters
   std::optional<latin_runs> runs_;  // its ordinary words, found when a span first needs them
-  script left_ = script::none;      // the script of the last word before the walk's position
-  std::size_t right_from_ = 0;      // the last position the right-hand script was looked up from
-  std::size_t right_at_ = 0;        // where that look-up stopped
-  script right_ = script::none;     // and what it found
+  script left_ = script::none;      // the script of the last word before left_at_
+  std::size_t left_at_;
+  std::size_t span_begin_, span_end_;  // the span taken last, when after left_at_
+  std::size_t right_from_ = 0;         // the last position the right-hand script was looked up from
+  std::size_t right_at_ = 0;           // where that look-up stopped
+  script right_ = script::none;        // and what it found
   bool right_valid_ = false;
   bool chose_mandarin_ = false;
 
@@ -222,13 +286,34 @@ class walk {
   best match_before_entries(std::size_t p, Match match) {
     best b = best_at(p, [&](best& x) { match(s_, x); });
     if (b.end > p) {
-      const std::size_t q = next_lexicon_entry(s_, s_.next(p), b.end, lexicon_);
+      const std::size_t q = entry_inside(s_.next(p), b.end);
       if (q < b.end) {
         const line before_entry(s_.text().substr(0, q));
         b = best_at(p, [&](best& x) { match(before_entry, x); });
       }
     }
     return b;
+  }
+
+  // Where an entry of the lexicon stands as a whole word in [p, end), or end (next_lexicon_entry,
+  // here where a match is only a few bytes long).
+  std::size_t entry_inside(std::size_t p, std::size_t end) const {
+    const std::string_view t = s_.text();
+    for (std::size_t q = p; q < end; ++q) {
+      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q]))) continue;
+      // Nor does one start inside a word of ASCII letters and digits (lexicon_word_at).
+      if (q > 0 && is_ascii_alnum(static_cast<unsigned char>(t[q])) &&
+          is_ascii_alnum(static_cast<unsigned char>(t[q - 1])))
+        continue;
+      if (!lexicon_.may_start(t, q)) continue;
+      bool found = false;
+      lexicon_.matches(t, q, [&](std::size_t len, const lexicon_entry*, std::size_t) {
+        found = lexicon_word_at(s_, q, q + len);
+        return found;
+      });
+      if (found) return q;
+    }
+    return end;
   }
 
   // The longest entry at p that is read in the language of its place; its end, or 0.
@@ -245,7 +330,7 @@ class walk {
       }
       if (chosen == nullptr) return false;
       out_.push_back({p, p + len, span_class::lexicon, english, chosen});
-      note_span(p, p + len);
+      pending(p, p + len);
       taken = p + len;
       return true;
     });
@@ -296,9 +381,9 @@ class walk {
         break;
     }
     bool english = false;
-    if (!has_cjk(p, end)) {
+    if (const script l = left_at(p); l != script::cjk && !has_cjk(p, end)) {
       const script r = right_of(end);
-      english = (left_ == script::latin || r == script::latin) && left_ != script::cjk && r != script::cjk;
+      english = (l == script::latin || r == script::latin) && r != script::cjk;
       if (english && mode_ == mode::mandarin_line) {
         if (!runs_) runs_.emplace(s_, begin_, s_.size());
         english = latin_ && runs_->word_near(p, end);
@@ -310,26 +395,34 @@ class walk {
 
   void take(std::size_t p, const best& b) {
     if (b.what != span_class::unread) emit(p, b);
-    note_span(p, b.end);
+    pending(p, b.end);
   }
 
-  // The characters of a span, for the language of later spans. A point inside a span (3.5, a
-  // URL) ends no clause, so only letters and ideographs count.
-  void note_span(std::size_t p, std::size_t end) {
-    while (p < end) {
-      const unsigned char lead = static_cast<unsigned char>(s_.byte(p));
-      if (lead < 0x80) {
-        if (is_ascii_letter(lead)) left_ = script::latin;
-        ++p;
-      } else {
-        std::size_t len;
-        note(utf8_decode(s_.text(), p, len), true);
-        p += len;
-      }
+  // The span [p, end) taken: its characters count for the language of later spans only where no
+  // character after it says a script, and are looked at then (left_at).
+  void pending(std::size_t p, std::size_t end) {
+    left_at(p);
+    span_begin_ = p;
+    span_end_ = end;
+  }
+
+  // The script of the last word before p (at or after left_at_): that of the last character
+  // between left_at_ and p that says one, or left_ when none does. In the span taken last, a
+  // point (3.5, a URL) ends no clause: only letters and ideographs count there.
+  script left_at(std::size_t p) {
+    if (p == left_at_) return left_;
+    for (std::size_t q = p; q > left_at_;) {
+      const script k = script_of(utf8_decode_before(s_.text(), q, q));
+      if (k == script::none || (k == script::stop && q >= span_begin_ && q < span_end_)) continue;
+      left_ = k == script::stop ? script::none : k;
+      break;
     }
+    left_at_ = span_begin_ = span_end_ = p;
+    return left_;
   }
 
-  void note(char32_t c, bool in_span) {
+  // The reference walk's note of a character outside a span.
+  void note(char32_t c) {
     switch (script_of(c)) {
       case script::latin:
         left_ = script::latin;
@@ -338,7 +431,7 @@ class walk {
         left_ = script::cjk;
         break;
       case script::stop:
-        if (!in_span) left_ = script::none;
+        left_ = script::none;
         break;
       case script::none:
         break;
@@ -368,6 +461,10 @@ class walk {
 
   bool has_cjk(std::size_t b, std::size_t e) const {
     for (std::size_t q = b; q < e;) {
+      if (static_cast<unsigned char>(s_.byte(q)) < 0x80) {  // no ASCII character is
+        ++q;
+        continue;
+      }
       std::size_t len;
       if (script_of(utf8_decode(s_.text(), q, len)) == script::cjk) return true;
       q += len;
@@ -377,8 +474,11 @@ class walk {
 
   void emit(std::size_t p, const best& b) {
     const class_info& ci = info(b.what);
-    // A span its English rule would lose Chinese of (3-5樓 read "three to five") keeps Mandarin.
-    const bool english = english_at(p, b.end) && ci.english.rule != rule_id::NONE &&
+    // A class with no English reading asks the words around it only where the line's reading
+    // may yet be chosen by what was read in Mandarin. A span its English rule would lose Chinese
+    // of (3-5樓 read "three to five") keeps Mandarin.
+    const bool english = (ci.english.rule != rule_id::NONE || mode_ == mode::neighbours) &&
+                         english_at(p, b.end) && ci.english.rule != rule_id::NONE &&
                          !(ci.english_part == english_span::latin_only && has_cjk(p, b.end));
     std::size_t begin = p, end = b.end;
     if (english) {
@@ -404,6 +504,24 @@ struct line_kind {
   bool chinese = false, latin = false;
 };
 
+// Whether the text holds an ASCII letter: sixteen bytes at a time where the processor has SSE2.
+bool any_ascii_letter(std::string_view t) {
+  const auto* d = reinterpret_cast<const unsigned char*>(t.data());
+  std::size_t p = 0;
+#if defined(__SSE2__)
+  for (; p + 16 <= t.size(); p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
+    const __m128i low = _mm_or_si128(v, _mm_set1_epi8(0x20));  // (v | 0x20) - 'a' below 26, as signed bytes
+    if (_mm_movemask_epi8(_mm_cmplt_epi8(_mm_add_epi8(low, _mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
+                                         _mm_set1_epi8(static_cast<char>(0x80 + 26)))) != 0)
+      return true;
+  }
+#endif
+  for (; p < t.size(); ++p)
+    if ((d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z') return true;
+  return false;
+}
+
 line_kind kind_of(std::string_view line_text) {
   line_kind k;
   const auto* d = reinterpret_cast<const unsigned char*>(line_text.data());
@@ -428,7 +546,7 @@ line_kind kind_of(std::string_view line_text) {
     p += len;
   }
   // The rest of a Chinese line only for ASCII letters.
-  for (; p < n && !k.latin; ++p) k.latin = (d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z';
+  if (!k.latin) k.latin = any_ascii_letter(line_text.substr(p));
   return k;
 }
 

@@ -66,7 +66,7 @@ void match_tokens(const line& s, std::size_t p, best& b);
 void match_char_ref(const line& s, std::size_t p, best& b);
 
 // What a character can start: a span_start, or 0.
-inline unsigned start_of(char32_t c) {
+constexpr unsigned start_of_char(char32_t c) {
   if (is_digit(c)) return static_cast<unsigned>(span_start::digit);
   if (is_ascii_letter(c)) return static_cast<unsigned>(span_start::letter);
   if (is_dash(c) || is_plus(c)) return static_cast<unsigned>(span_start::sign);
@@ -81,10 +81,46 @@ inline unsigned start_of(char32_t c) {
     return static_cast<unsigned>(span_start::symbol);
   return 0;
 }
+// The same for the full-width forms, U+FF00 to U+FFFF, among which the commonest punctuation of
+// Chinese text stands: one look-up.
+inline constexpr std::array<std::uint8_t, 256> full_width_starts = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (char32_t c = 0; c < 256; ++c) t[c] = static_cast<std::uint8_t>(start_of_char(0xFF00 + c));
+  return t;
+}();
+constexpr unsigned start_of(char32_t c) {
+  return c >= 0xFF00 && c <= 0xFFFF ? full_width_starts[c - 0xFF00] : start_of_char(c);
+}
 
+// What a byte of a line tells the walk, which passes over the bytes that can neither start a
+// span nor make a word with one without decoding them.
+enum class byte_kind : std::uint8_t {
+  other,   // starts nothing, makes no word: ASCII spaces and signs, continuation bytes, the lead
+           // bytes of characters that are neither (ideographs, kana, most punctuation)
+  letter,  // an ASCII letter: a start where no word goes on
+  digit,   // an ASCII digit: a start where no run of digits goes on
+  sign,    // an ASCII character that starts a span anywhere (- + & ( $)
+  decode,  // the lead byte of characters among which some may start a span or make a word
+};
+
+// What each byte is to the walk. No character of the blocks of ideographs, kana and hangul
+// (U+3000 to U+DFFF) or past U+FFFF starts a span or makes a word, so their lead bytes are other;
+// every other lead byte is decoded. tests/running_text/chars_test.cpp holds this to start_of and
+// is_word_char at every code point: a starting character added in one of those blocks fails there.
+inline constexpr std::array<byte_kind, 256> byte_kinds = [] {
+  std::array<byte_kind, 256> k{};
+  for (char32_t c = 0; c < 0x80; ++c)
+    k[c] = is_ascii_letter(c)  ? byte_kind::letter
+           : is_ascii_digit(c) ? byte_kind::digit
+           : start_of(c) != 0  ? byte_kind::sign
+                               : byte_kind::other;
+  for (unsigned b = 0xC2; b <= 0xF4; ++b)
+    if (b < 0xE3 || (b > 0xED && b < 0xF0)) k[b] = byte_kind::decode;
+  return k;
+}();
 // The dispatch (dispatch.cpp).
-// The matchers of the character `c` at p, behind their gates.
-void match_at(const line& s, std::size_t p, char32_t c, best& b);
+// The matchers of a character at p that can start `start` (start_of), behind their gates.
+void match_at(const line& s, std::size_t p, unsigned start, best& b);
 // Every matcher at p, with no gates: the reference finder's step.
 void match_everything(const line& s, std::size_t p, best& b);
 

@@ -255,6 +255,7 @@ void match_dotted_id(const line& s, std::size_t p, best& b) {
 
 // No.5, Vol.3.
 void match_label(const line& s, std::size_t p, best& b) {
+  if (const char c = p < s.size() ? s.byte(p) : '\0'; c != 'N' && c != 'n' && c != 'V' && c != 'v') return;
   for (std::string_view l : {"No.", "NO.", "no.", "Vol.", "VOL.", "vol."})
     if (s.ascii_at(p, l, false) && is_ascii_digit(s.at(p + l.size()))) {
       number n = s.read_int(p + l.size(), 9);
@@ -318,8 +319,23 @@ void match_code(const line& s, std::size_t p, best& b) {
   b.offer(end, short_runs ? span_class::code_short : span_class::code);
 }
 
+// The characters the tokens start with, either case for those read in any case: most words start
+// with none of them.
+constexpr std::array<bool, 128> token_starts = [] {
+  std::array<bool, 128> a{};
+  for (const token& t : tokens) {
+    const char c = t.text[0];
+    a[static_cast<unsigned char>(c)] = true;
+    if (t.any_case && c >= 'A' && c <= 'Z') a[static_cast<unsigned char>(c - 'A' + 'a')] = true;
+  }
+  return a;
+}();
+
 // The rules' fixed tokens: R&B, COVID-19, C++, ...
 void match_tokens(const line& s, std::size_t p, best& b) {
+  if (p >= s.size() || static_cast<unsigned char>(s.byte(p)) >= 0x80 ||
+      !token_starts[static_cast<unsigned char>(s.byte(p))])
+    return;
   for (const token& t : tokens) {
     if (!s.ascii_at(p, t.text, t.any_case)) continue;
     const std::size_t e = p + t.text.size();

@@ -19,6 +19,10 @@ constexpr std::u32string_view roman_context_after = U"世章卷集部冊篇期�
 // The end of a Roman numeral in canonical form at p (XIV, not IIII) and its value; p when there
 // is none, 0 when letters or digits follow it.
 std::size_t roman_end(const line& s, std::size_t p, unsigned& value) {
+  value = 0;
+  if (const char c = p < s.size() ? s.byte(p) : '\0';
+      c != 'M' && c != 'D' && c != 'C' && c != 'L' && c != 'X' && c != 'V' && c != 'I')
+    return is_ascii_letter(s.at(p)) || is_ascii_digit(s.at(p)) ? 0 : p;  // no numeral
   // clang-format off
   static constexpr std::array<std::pair<std::string_view, unsigned>, 13> parts = {{
       {"M", 1000}, {"CM", 900}, {"D", 500}, {"CD", 400}, {"C", 100}, {"XC", 90}, {"L", 50},
@@ -50,8 +54,19 @@ void match_ordinal(const line& s, std::size_t p, best& b) {
     if (suffix == x && !is_word_char(s.at(q + 2))) return b.offer(q + 2, span_class::ordinal_en);
 }
 
+// The lengths of the names, by first letter, as bits: most capitalised words are no name's length.
+constexpr std::array<std::uint64_t, 26> regnal_lengths = [] {
+  std::array<std::uint64_t, 26> a{};
+  for (std::string_view name : regnal_names)
+    a[static_cast<std::size_t>(name[0] - 'A')] |= std::uint64_t{1} << name.size();
+  return a;
+}();
+
 // Elizabeth II, Louis XIV.
 void match_regnal(const line& s, std::size_t p, best& b) {
+  if (p >= s.size() || !is_upper(static_cast<unsigned char>(s.byte(p)))) return;
+  const std::size_t word = s.alnum_end(p) - p;
+  if (word >= 64 || ((regnal_lengths[static_cast<std::size_t>(s.byte(p) - 'A')] >> word) & 1) == 0) return;
   for (std::string_view name : regnal_names) {
     if (!s.ascii_at(p, name, false) || s.at(p + name.size()) != ' ') continue;
     unsigned value;

@@ -47,11 +47,12 @@ void trim_english_spaces(std::string_view text, std::size_t end, std::size_t mar
   if (out.size() > mark && out.back() == ' ' && space_not_needed_before(text, end)) out.pop_back();
 }
 
-// Appends the reading of text[begin, end) by its rule, and trims its spaces.
-void append_span(std::string_view text, std::size_t begin, std::size_t end, const rule_entry& rule,
+// Appends the reading of text[begin, end) by its rule (inside the caller's recover_scope), and
+// trims its spaces.
+void append_span(std::string_view text, std::size_t begin, std::size_t end, running_text::rule_id rule,
                  int variant, std::string& out) {
   const std::size_t mark = out.size();
-  running_text::append_rule_reading(rule, text.substr(begin, end - begin), variant, out);
+  running_text::append_reading(rule, text.substr(begin, end - begin), variant, out);
   trim_english_spaces(text, end, mark, out);
 }
 
@@ -92,8 +93,9 @@ std::string normalize(std::string_view text, const normalize_options& options) {
   std::vector<found_span>& spans = per_thread<found_scratch>().spans;
   running_text::find_spans(text, options.lang, lexicon_table_of(options.lexicon), spans);
   const random_scope words(words_of(options));
+  const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
-  out.reserve(text.size() + text.size() / 2 + 16);
+  out.reserve(2 * text.size() + 32);  // readings are longer than their spans: most lines fit
   std::size_t pos = 0;
   for (const found_span& f : spans) {
     out.append(text.substr(pos, f.begin - pos));
@@ -101,7 +103,7 @@ std::string normalize(std::string_view text, const normalize_options& options) {
       append_entry(text, f.end, *f.entry, f.english, out);
     } else {
       const running_text::rule_choice& choice = running_text::choice_of(f);
-      append_span(text, f.begin, f.end, running_text::entry_of(choice.rule), choice.variant, out);
+      append_span(text, f.begin, f.end, choice.rule, choice.variant, out);
     }
     pos = f.end;
   }
@@ -146,8 +148,9 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
   }
   if (readings) readings->clear();
   const random_scope words(words_of(options));
+  const recover_scope recover;  // a rule that meets the fatal path throws, for the whole line
   std::string out;
-  out.reserve(text.size() + text.size() / 2 + 16);
+  out.reserve(2 * text.size() + 32);  // readings are longer than their spans: most lines fit
   pos = 0;
   for (const tagged_span& s : spans) {
     out.append(text.substr(pos, s.offset - pos));
@@ -159,7 +162,8 @@ std::string normalize(std::string_view text, const std::vector<tagged_span>& spa
     if (e != nullptr)
       append_entry(text, s.offset + s.length, *e, english, out);
     else
-      append_span(text, s.offset, s.offset + s.length, *tnrules_find_rule(s.code), s.variant, out);
+      append_span(text, s.offset, s.offset + s.length, running_text::id_of(*tnrules_find_rule(s.code)),
+                  s.variant, out);
     if (readings) readings->push_back(out.substr(mark));
     pos = s.offset + s.length;
   }

@@ -54,8 +54,15 @@ const rule_entry& entry_of(rule_id rule);
 // The code of a rule.
 const char* code_of(rule_id rule);
 
-// Appends the reading of `span` (strict UTF-8, no NUL) by the rule `entry` with `variant` to
-// `out`. A rule that meets the fatal path throws tnrules::error instead of ending the process.
+// The rule or reader of a table entry.
+rule_id id_of(const rule_entry& entry);
+
+// Appends the reading of `span` (strict UTF-8, no NUL) by `rule` with `variant` to `out`. A rule
+// that meets the fatal path throws tnrules::error instead of ending the process.
+void append_rule_reading(rule_id rule, std::string_view span, int variant, std::string& out);
+// The same inside a recover_scope of the caller's, which one for a whole line costs less than one
+// for every span.
+void append_reading(rule_id rule, std::string_view span, int variant, std::string& out);
 void append_rule_reading(const rule_entry& entry, std::string_view span, int variant, std::string& out);
 
 }  // namespace tnrules::running_text

@@ -6,11 +6,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chars.hpp"
 #include "classes.hpp"
@@ -66,6 +72,8 @@ inline constexpr std::array<std::u32string_view, 14> unit_words = {
     U"公斤", U"公尺", U"公里", U"公分", U"公升", U"公克", U"公噸",
     U"公頃", U"小時", U"分鐘", U"星期", U"禮拜", U"個月", U"年級"};
 inline constexpr std::u32string_view unit_chars = U"月日號樓時級代";
+// The characters a measure or unit word starts with, one bit each.
+inline constexpr ideograph_set unit_starts = measure_chars.with(unit_chars);
 
 // Words after which digits are an identifier read digit by digit, and after which a short digit
 // run is a service number.
@@ -77,6 +85,37 @@ inline constexpr std::array<std::u32string_view, 34> id_words = {
     U"取件碼", U"取貨碼", U"取餐號碼", U"叫號", U"訂單"};
 inline constexpr std::array<std::u32string_view, 12> phone_words = {
     U"電話", U"專線", U"市話", U"手機", U"撥打", U"撥", U"來電", U"熱線", U"客服", U"傳真", U"Tel", U"TEL"};
+
+// The last characters of a list of words, for the cheap test before the words are compared.
+template <const auto& words>
+struct last_chars {
+  static constexpr std::size_t n = std::size(words);
+  static constexpr std::array<char32_t, n> all = [] {
+    std::array<char32_t, n> a{};
+    for (std::size_t i = 0; i < n; ++i) a[i] = words[i].back();
+    return a;
+  }();
+  static constexpr std::size_t ideographs_in = [] {
+    std::size_t k = 0;
+    for (char32_t c : all) k += c >= 0x4E00 && c < 0xA000;
+    return k;
+  }();
+  static constexpr std::array<char32_t, ideographs_in> ideograph_list = [] {
+    std::array<char32_t, ideographs_in> a{};
+    std::size_t k = 0;
+    for (char32_t c : all)
+      if (c >= 0x4E00 && c < 0xA000) a[k++] = c;
+    return a;
+  }();
+  static constexpr ideograph_set ideographs{
+      std::u32string_view(ideograph_list.data(), ideograph_list.size())};
+  constexpr bool has(char32_t c) const {
+    if (c >= 0x4E00 && c < 0xA000) return ideographs.has(c);
+    for (char32_t a : all)
+      if (a == c) return true;
+    return false;
+  }
+};
 
 // One line of text and the primitives the patterns read it with. Patterns tried at one position
 // read the same digits again and again: the last run and the last number read are kept.
@@ -98,11 +137,37 @@ class line {
   }
   std::size_t next(std::size_t p) const { return p + utf8_lead_length(static_cast<unsigned char>(s_[p])); }
   std::size_t prev(std::size_t p) const { return utf8_start_before(s_, p); }
-  char32_t before(std::size_t p) const { return p == 0 ? 0 : at(prev(p)); }
+  char32_t before(std::size_t p) const {
+    std::size_t start;
+    return utf8_decode_before(s_, p, start);
+  }
 
-  std::size_t digits_end(std::size_t p) const {
-    while (p < size() && is_digit(at(p))) p = next(p);
-    return p;
+  // The value of the digit at p (ASCII or full-width), or -1; `len` its bytes.
+  int digit_at(std::size_t p, std::size_t& len) const {
+    if (p >= size()) return -1;
+    const unsigned d = static_cast<unsigned char>(s_[p]) - unsigned{'0'};
+    if (d <= 9) {
+      len = 1;
+      return static_cast<int>(d);
+    }
+    // U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+    if (d != 0xEFu - '0' || p + 2 >= size() || static_cast<unsigned char>(s_[p + 1]) != 0xBC) return -1;
+    const unsigned f = static_cast<unsigned char>(s_[p + 2]) - 0x90u;
+    if (f > 9) return -1;
+    len = 3;
+    return static_cast<int>(f);
+  }
+
+  std::size_t digits_end(std::size_t p) const { return digit_run(p).end; }
+  // The run of digits at p (end 0 when there is none), kept for the next look at p.
+  const number& digit_run(std::size_t p) const;
+
+  // Where the last sign of an operation or equals sign of the line stands (+ × ÷ * x = and their
+  // full-width forms), or 0 when there is none: an arithmetic expression needs one after its
+  // first number. Found once for the line.
+  std::size_t last_operation() const {
+    if (last_operation_ == std::string_view::npos) last_operation_ = find_last_operation();
+    return last_operation_;
   }
   // The end of the run of ASCII letters and digits at p.
   std::size_t alnum_end(std::size_t p) const {
@@ -161,12 +226,12 @@ class line {
   std::size_t label_end_before(std::size_t p) const {
     if (p == label_at_) return label_;
     label_at_ = p;
-    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    if (p > 0 && s_[p - 1] == ' ') --p;
     if (p > 0) {
-      const char32_t c = at(prev(p));
+      const char32_t c = before(p);
       if (is_colon(c) || c == '#' || c == U'為' || c == U'是') p = prev(p);
     }
-    if (p > 0 && at(prev(p)) == ' ') p = prev(p);
+    if (p > 0 && s_[p - 1] == ' ') --p;
     return label_ = p;
   }
   // One of the words of the list ends at p (and, for a Latin word, a word starts there).
@@ -176,13 +241,9 @@ class line {
     const unsigned char b = static_cast<unsigned char>(s_[p - 1]);
     if (b < 0x80 && !is_ascii_letter(b)) return false;  // no word ends in a digit or a sign
     // The words' last characters, gathered once: most numbers follow none of them.
-    static constexpr auto lasts = [] {
-      std::array<char32_t, words.size()> a{};
-      for (std::size_t i = 0; i < words.size(); ++i) a[i] = words[i].back();
-      return a;
-    }();
+    static constexpr last_chars<words> lasts{};
     const char32_t last = before(p);
-    if (std::find(lasts.begin(), lasts.end(), last) == lasts.end()) return false;
+    if (!lasts.has(last)) return false;
     for (auto w : words)
       if (w.back() == last && word_before(p, w) && !(is_ascii_letter(w[0]) && word_char_before(p - w.size())))
         return true;
@@ -191,38 +252,15 @@ class line {
 
   // A run of at most `max` digits (and no more: a longer run is no match).
   number read_int(std::size_t p, unsigned max) const {
-    if (p != int_at_) {
-      number n;
-      std::size_t q = p;
-      while (q < size() && is_digit(at(q))) {
-        ++n.digits;
-        if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
-        q = next(q);
-      }
-      n.leading_zero = n.digits >= 2 && digit_of(at(p)) == 0;
-      n.end = n.digits ? q : 0;
-      n.real = static_cast<double>(n.value);
-      int_at_ = p;
-      int_ = n;
-    }
-    return int_.digits > max ? number{} : int_;
+    const number& n = digit_run(p);
+    return n.digits > max ? number{} : n;
   }
   // A number at p: digits, thousands groups, a fraction.
   number read_number(std::size_t p) const {
     if (p == number_at_) return number_;
     number_at_ = p;
-    number_ = scan_number(p);
+    scan_number(p, number_);
     return number_;
-  }
-
-  // A measure word after a number: its length in bytes, or 0.
-  std::size_t unit_word_end(std::size_t p) const {
-    const char32_t c = at(p);
-    if (!measure_chars.has(c) && !contains(unit_chars, c)) return 0;
-    for (auto w : unit_words)
-      if (w[0] == c)
-        if (std::size_t e = word_at(p, w)) return e;
-    return next(p);
   }
 
   // A memo for a look ahead that several positions of one stretch would repeat: looked for from
@@ -234,6 +272,16 @@ class line {
   };
   lookahead& memo() const { return memo_; }
 
+  // A measure word after a number: its length in bytes, or 0.
+  std::size_t unit_word_end(std::size_t p) const {
+    const char32_t c = at(p);
+    if (!unit_starts.has(c)) return 0;
+    for (auto w : unit_words)
+      if (w[0] == c)
+        if (std::size_t e = word_at(p, w)) return e;
+    return next(p);
+  }
+
   // The end of a range mark (a dash, a tilde, and with `words` 到 or 至, with spaces around it)
   // at p, or 0.
   std::size_t range_mark(std::size_t p, bool words) const {
@@ -244,24 +292,83 @@ class line {
   }
 
  private:
-  number scan_number(std::size_t p) const;
+  void scan_number(std::size_t p, number& n) const;
 
   std::string_view s_;
   mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
   mutable number int_, number_;
   mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
+  mutable std::size_t last_operation_ = std::string_view::npos;
+  std::size_t find_last_operation() const;
 };
 
-inline number line::scan_number(std::size_t p) const {
+// The ASCII digits among eight bytes (the first at the lowest address): how many lead, and their
+// value, or 8 when all eight are digits.
+inline unsigned leading_digits(std::uint64_t w, std::uint64_t& value) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull;
+  // A byte is a digit when its high nibble is 3 and its low one at most 9 (9 + 6 stays in the
+  // nibble, 10 + 6 does not).
+  const std::uint64_t other =
+      ((w & (0xF0 * ones)) ^ (0x30 * ones)) | (((w & (0x0F * ones)) + 0x06 * ones) & (0xF0 * ones));
+  const unsigned count = other == 0 ? 8 : static_cast<unsigned>(std::countr_zero(other)) / 8;
+  if (count == 0 || count == 8) return count;
+  // The digits' values moved to the top bytes, the bytes below them zeros, then combined in pairs,
+  // fours and eights (the first digit, at the lowest byte, the most significant).
+  std::uint64_t d = ((w & (0x0F * ones)) << (64 - 8 * count));
+  d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FFull;
+  d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFFull;
+  d = (d * 10000 + (d >> 32)) & 0xFFFFFFFFull;
+  value = d;
+  return count;
+}
+
+inline const number& line::digit_run(std::size_t p) const {
+  if (p == int_at_) return int_;
+  int_at_ = p;
   number n;
-  std::size_t q = p;
-  for (; q < size() && is_digit(at(q)); q = next(q)) {
-    if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(digit_of(at(q)));
+  // The common run: one to seven ASCII digits that no full-width digit goes on from, read eight
+  // bytes at a time.
+  if (p + 8 <= s_.size()) {
+    std::uint64_t w;
+    std::memcpy(&w, s_.data() + p, sizeof w);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::uint64_t v = 0;
+      const unsigned count = leading_digits(w, v);
+      if (count > 0 && count < 8 && static_cast<unsigned char>(s_[p + count]) != 0xEF) {
+        n.digits = count;
+        n.value = v;
+        n.leading_zero = count >= 2 && s_[p] == '0';
+        n.end = p + count;
+        n.real = static_cast<double>(v);
+        int_ = n;
+        return int_;
+      }
+    }
+  }
+  std::size_t q = p, len = 1;
+  int first = -1;
+  for (int d; (d = digit_at(q, len)) >= 0; q += len) {
+    if (n.digits == 0) first = d;
+    if (n.value < 100000000000000000ULL) n.value = n.value * 10 + static_cast<unsigned>(d);
     ++n.digits;
   }
-  if (n.digits == 0) return {};
-  n.leading_zero = n.digits > 1 && digit_of(at(p)) == 0;
+  n.leading_zero = n.digits >= 2 && first == 0;
+  n.end = n.digits ? q : 0;
+  n.real = static_cast<double>(n.value);
+  int_ = n;
+  return int_;
+}
+
+inline void line::scan_number(std::size_t p, number& into) const {
+  // Read into a copy: a store into the cache might touch the line's text, for all the compiler
+  // knows, and the loops below would read its pointer again after every store.
+  number n = digit_run(p);
+  if (n.digits == 0) {
+    into = n;
+    return;
+  }
+  std::size_t q = n.end;
   // Thousands groups: ",ddd" after a first group of one to three digits; in full-width digits
   // "，ddd" too (２，４８０), as the rules read it. A full-width comma after other digits, or before
   // words (數學90，國文), is punctuation.
@@ -296,7 +403,53 @@ inline number line::scan_number(std::size_t p) const {
     }
   }
   n.end = q;
-  return n;
+  into = n;
+}
+
+// The characters of last_operation, and the lead bytes of those that are not ASCII.
+constexpr bool is_operation(char32_t c) {
+  return is_plus(c) || c == '*' || c == 'x' || c == 'X' || c == 0xD7 || c == 0xFF0A || c == 0xF7 ||
+         c == '=' || c == 0xFF1D;
+}
+// The bytes that start one of them: the ASCII signs and the lead bytes of the others.
+inline constexpr std::array<bool, 256> operation_bytes = [] {
+  std::array<bool, 256> t{};
+  for (char32_t c = 0; c < 0x80; ++c) t[c] = is_operation(c);
+  for (char32_t c : {char32_t{0xD7}, char32_t{0xF7}, char32_t{0xFF0A}, char32_t{0xFF1D}})
+    t[utf8_lead_of(c)] = true;
+  for (char32_t c : plus_points.points)
+    if (c >= 0x80) t[utf8_lead_of(c)] = true;
+  return t;
+}();
+
+inline std::size_t line::find_last_operation() const {
+  std::size_t q = s_.size();
+#if defined(__SSE2__)
+  // Sixteen bytes at a time from the end: the bytes that may start one, then each of them.
+  static constexpr auto starts = [] {
+    std::array<unsigned char, 16> a{};
+    std::size_t k = 0;
+    for (std::size_t b = 0; b < 256; ++b)
+      if (operation_bytes[b]) a[k++] = static_cast<unsigned char>(b);
+    return std::pair{a, k};
+  }();
+  static_assert(starts.second <= 16, "more bytes than the comparisons below take");
+  while (q >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.data() + q - 16));
+    __m128i any = _mm_setzero_si128();
+    for (std::size_t i = 0; i < starts.second; ++i)
+      any = _mm_or_si128(any, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(starts.first[i]))));
+    for (unsigned m = static_cast<unsigned>(_mm_movemask_epi8(any)); m != 0;
+         m &= ~(0x8000u >> std::countl_zero(m << 16))) {
+      const std::size_t at_q = q - 16 + (15 - static_cast<std::size_t>(std::countl_zero(m << 16)));
+      if (is_operation(at(at_q))) return at_q;
+    }
+    q -= 16;
+  }
+#endif
+  while (q-- > 0)
+    if (operation_bytes[static_cast<unsigned char>(s_[q])] && is_operation(at(q))) return q;
+  return 0;
 }
 
 // A matcher: tries one family of patterns at p and offers what it finds. Every matcher checks

@@ -130,10 +130,20 @@ void lexicon_table::index() {
   std::fill(pairs_.begin(), pairs_.end(), 0);
   std::fill(triples_.begin(), triples_.end(), 0);
   std::fill(std::begin(single_), std::end(single_), 0);
-  std::fill(std::begin(leads_), std::end(leads_), 0);
+  single_bytes_.clear();
+  first_pairs_.clear();
+  lead_bytes_.fill(false);
   for (const lexicon_entry& e : entries_) {
     const auto b0 = static_cast<unsigned char>(e.text[0]);
-    leads_[b0 / 64] |= std::uint64_t{1} << (b0 % 64);
+    lead_bytes_[b0] = true;
+    if (e.text.size() == 1) {
+      if (std::find(single_bytes_.begin(), single_bytes_.end(), b0) == single_bytes_.end())
+        single_bytes_.push_back(b0);
+    } else {
+      const auto pair = static_cast<std::uint16_t>(b0 * 256u + static_cast<unsigned char>(e.text[1]));
+      if (std::find(first_pairs_.begin(), first_pairs_.end(), pair) == first_pairs_.end())
+        first_pairs_.push_back(pair);
+    }
     if (e.text.size() == 1) {
       single_[b0 / 64] |= std::uint64_t{1} << (b0 % 64);
     } else if ((b0 & 0xF0) == 0xE0 && e.text.size() >= 3) {

@@ -4,6 +4,7 @@
 // any number of threads may look words up in it at once.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -54,7 +55,7 @@ class lexicon_table {
   bool empty() const { return entries_.empty(); }
 
   // Whether an entry can start with the byte b (a first test, made at every byte of a line).
-  bool may_lead(unsigned char b) const { return ((leads_[b / 64] >> (b % 64)) & 1) != 0; }
+  bool may_lead(unsigned char b) const { return lead_bytes_[b]; }
   // Whether an entry can start with the bytes at p of the text (a cheap test before matches).
   bool may_start(std::string_view text, std::size_t p) const {
     const auto b0 = static_cast<unsigned char>(text[p]);
@@ -68,6 +69,11 @@ class lexicon_table {
     const unsigned k = b0 * 256u + b1;
     return ((pairs_[k / 64] >> (k % 64)) & 1) != 0;
   }
+
+  // The entries' first bytes: each entry of one byte, and the first two bytes of each longer one
+  // (as b0 * 256 + b1), once each: a walk that looks for the entries a block of bytes at a time.
+  const std::vector<unsigned char>& single_bytes() const { return single_bytes_; }
+  const std::vector<std::uint16_t>& first_pairs() const { return first_pairs_; }
 
   // Calls f(length, first, count) for each text of the table that stands at p of `text`, the
   // longest first, with the entries of that text (one per language); stops when f returns true.
@@ -100,7 +106,9 @@ class lexicon_table {
   std::vector<std::uint64_t> pairs_ = std::vector<std::uint64_t>(65536 / 64);
   std::vector<std::uint64_t> triples_ = std::vector<std::uint64_t>(65536 / 64);
   std::uint64_t single_[4] = {};
-  std::uint64_t leads_[4] = {};
+  std::array<bool, 256> lead_bytes_{};  // the first bytes of the entries, a byte each
+  std::vector<unsigned char> single_bytes_;
+  std::vector<std::uint16_t> first_pairs_;
 };
 
 // The built-in lexicon, parsed once on first use.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/fatal.hpp"
 #include "core/random.hpp"
 #include "support/rule_test.hpp"
@@ -179,4 +183,77 @@ TEST(Generator, EachThreadStartsAtOne) {
   }).join();
   EXPECT_EQ(a, (std::vector<int>{41, 18467, 6334}));
   EXPECT_EQ(b, a);
+}
+
+// Sixteen bytes at a time as a byte at a time: every fault at every offset around the blocks,
+// after every kind of character, and random bytes.
+TEST(StrictUtf8, BlocksFindWhatBytesFind) {
+  const std::vector<std::string_view> good = {"a",
+                                              "\xC2\xA3",
+                                              "\xE4\xB8\xAD",
+                                              "\xEF\xBC\x8C",
+                                              "\xE0\xA0\x80",
+                                              "\xED\x9F\xBF",
+                                              "\xF0\x90\x80\x80",
+                                              "\xF4\x8F\xBF\xBF",
+                                              "\xF0\x9F\x98\x80",
+                                              "\xEE\x80\x80"};
+  const std::vector<std::string_view> bad = {"\x80",
+                                             "\xBF",
+                                             "\xC0\xAF",
+                                             "\xC1\xBF",
+                                             "\xE0\x9F\xBF",
+                                             "\xED\xA0\x80",
+                                             "\xF0\x8F\xBF\xBF",
+                                             "\xF4\x90\x80\x80",
+                                             "\xF5\x80\x80\x80",
+                                             "\xFF",
+                                             "\xE4\xB8",
+                                             "\xC2",
+                                             "\xF0\x9F\x98",
+                                             "\xE4\x41\x80",
+                                             std::string_view("\0", 1)};
+  const auto same = [](const std::string& t) {
+    for (bool nul_ends : {false, true})
+      ASSERT_EQ(utf8_invalid_offset(t, nul_ends), utf8_invalid_offset_bytewise(t, nul_ends))
+          << testing::PrintToString(t) << (nul_ends ? " with NUL" : "");
+  };
+  for (std::string_view fill : good)
+    for (std::size_t len = 0; len <= 40; ++len) {
+      std::string base;
+      while (base.size() < len) base += fill;
+      same(base);
+      for (std::string_view b : bad)
+        for (std::size_t at = 0; at <= base.size(); ++at) {
+          same(base.substr(0, at) + std::string(b) + base.substr(at));
+          if (testing::Test::HasFatalFailure()) return;
+        }
+    }
+  std::uint64_t state = 7;
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    const std::size_t n = 1 + (state >> 60);
+    for (std::size_t k = 0; k < 3 * n; ++k) {
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const auto r = state >> 33;
+      t += r % 3 == 0    ? std::string(good[r % good.size()])
+           : r % 29 == 0 ? std::string(bad[r % bad.size()])
+                         : "x";
+    }
+    same(t);
+    if (testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST(DecodeBefore, TheCharacterEndingAtEachBoundary) {
+  const std::string text = "a\xC2\xA3\xE4\xB8\xAD\xF0\x9F\x98\x80z";  // a £ 中 😀 z
+  struct {
+    std::size_t index, start;
+    char32_t c;
+  } cases[] = {{0, 0, 0}, {1, 0, 'a'}, {3, 1, 0xA3}, {6, 3, 0x4E2D}, {10, 6, 0x1F600}, {11, 10, 'z'}};
+  for (const auto& c : cases) {
+    std::size_t start = 99;
+    EXPECT_EQ(utf8_decode_before(text, c.index, start), c.c) << c.index;
+    EXPECT_EQ(start, c.start) << c.index;
+  }
 }

@@ -8,6 +8,7 @@
 
 #include "core/cells.hpp"
 #include "core/utf8.hpp"
+#include "running_text/match.hpp"
 
 namespace rt = tnrules::running_text;
 
@@ -49,6 +50,8 @@ TEST(FinderCharacters, AreTheCoresTablesAtEveryCodePoint) {
       counted[i] += in[i];
     }
     EXPECT_EQ(rt::is_range_mark(cp), tnrules::in_cells(c, tnrules::range_mark_cells)) << at();
+    // The classes found once for the gates are the tests' own.
+    ASSERT_EQ(rt::classify(cp).in, rt::classes_of(cp)) << at();
     // Latin letters, ASCII or full-width, are the core's; so are the values of digits.
     EXPECT_EQ(rt::is_ascii_letter(cp) || rt::is_fw_letter(cp), tnrules::is_latin_letter(c)) << at();
     if (rt::is_digit(cp)) {
@@ -82,4 +85,29 @@ TEST(FinderCharacters, IdeographBlocksAtTheirEnds) {
   for (char32_t outside : {U'\x2E7F', U'\x2FE0', U'\x33FF', U'\x4DC0', U'\xF8FF', U'\xFB00', U'\x1FFFF',
                            U'\x2A6E0', U'\x2FA20', U'\x2FFFF', U'\x3134B'})
     EXPECT_FALSE(rt::is_ideograph(outside)) << std::hex << static_cast<unsigned>(outside);
+}
+
+// The walk passes over the bytes byte_kinds calls other without decoding them: no character that
+// can start a span or make a word with one may be led by such a byte.
+TEST(FinderCharacters, ByteKindsAtEveryCodePoint) {
+  for (char32_t cp = 1; cp <= 0x10FFFF; ++cp) {
+    if (!scalar(cp)) continue;
+    const rt::byte_kind k = rt::byte_kinds[rt::utf8_lead_of(cp)];
+    const bool starts = rt::start_of(cp) != 0, word = rt::is_word_char(cp);
+    const auto at = [cp] { return testing::Message() << "U+" << std::hex << static_cast<unsigned>(cp); };
+    if (cp >= 0x80) {
+      if (starts || word) {
+        EXPECT_EQ(k, rt::byte_kind::decode) << at();
+      }
+      continue;
+    }
+    const rt::byte_kind ascii = rt::is_ascii_letter(cp)  ? rt::byte_kind::letter
+                                : rt::is_ascii_digit(cp) ? rt::byte_kind::digit
+                                : starts                 ? rt::byte_kind::sign
+                                                         : rt::byte_kind::other;
+    EXPECT_EQ(k, ascii) << at();
+    EXPECT_EQ(ascii == rt::byte_kind::other, !starts && !word) << at();
+  }
+  // Continuation bytes lead nothing.
+  for (unsigned b = 0x80; b < 0xC0; ++b) EXPECT_EQ(rt::byte_kinds[b], rt::byte_kind::other) << b;
 }

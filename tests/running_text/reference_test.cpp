@@ -102,6 +102,16 @@ TEST(ReferenceFinder, AgreesOnLinesOfPieces) {
   }
 }
 
+// Lines the fuzzer found the two apart on.
+TEST(ReferenceFinder, AgreesOnLinesTheFuzzerFound) {
+  for (const char* line : {
+           "Veee v2.#2&Es@example.coee v2.3.\x01"
+           "8899.",  // a digit's e-mail gate without the & of R&D@
+           "call 2&d@example.com now",
+       })
+    expect_reference(line);
+}
+
 TEST(ReferenceFinder, AgreesOnTheManifestsExamples) {
   for (const rt::class_info& c : rt::manifest_rows::classes) expect_reference(c.example);
 }
