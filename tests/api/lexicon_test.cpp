@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,8 +13,10 @@
 
 namespace {
 
+// A name of its own for each file: test programs of other build trees may run at the same time.
 std::string write_temp(const std::string& name, const std::string& text) {
-  const std::filesystem::path p = std::filesystem::temp_directory_path() / name;
+  const std::filesystem::path p =
+      std::filesystem::temp_directory_path() / (std::to_string(std::random_device{}()) + "_" + name);
   std::ofstream(p, std::ios::binary) << text;
   return p.string();
 }

@@ -99,7 +99,8 @@ TEST(TextCommand, WordingSaysWhereTheDateWordsComeFrom) {
 }
 
 TEST(TextCommand, ReadsALexiconBesideTheBuiltInOne) {
-  const std::string path = ::testing::TempDir() + "tnrules_text_lexicon.tsv";
+  const std::string path =
+      ::testing::TempDir() + "tnrules_text_lexicon_" + std::to_string(std::random_device{}()) + ".tsv";
   std::ofstream(path, std::ios::binary) << "# mine\n新光三越\t新光三越百貨\nACME-3\tacme three\ten\n";
   const std::string input = "去新光三越和台北101\nI bought ACME-3 today\n買了ACME-3\n";
   for (const char* flag : {"--lexicon", "--lexicon="}) {
@@ -119,7 +120,8 @@ TEST(TextCommand, ReadsALexiconBesideTheBuiltInOne) {
 }
 
 TEST(TextCommand, ABadLexiconIsReportedWithItsLineAndNothingIsRead) {
-  const std::string path = ::testing::TempDir() + "tnrules_bad_lexicon.tsv";
+  const std::string path =
+      ::testing::TempDir() + "tnrules_bad_lexicon_" + std::to_string(std::random_device{}()) + ".tsv";
   std::ofstream(path, std::ios::binary) << "a\tb\nc\td\tde\n";
   const auto r = run_command({"--text", "--lexicon", path}, "共25人\n");
   EXPECT_EQ(r.status, 1);
