@@ -149,6 +149,22 @@ class start_places {
     return static_cast<unsigned>(_mm_movemask_epi8(any)) | (l & ~((a << 1) | alnum_in)) |
            (d & ~((d << 1) | digit_in));
   }
+#else
+  // Without SSE2 (WebAssembly, say) the same bits a byte at a time, for start_places<true>.
+  std::uint32_t block(std::size_t at) const {
+    std::uint32_t m = 0;
+    byte_kind before = kind_before(at);
+    for (std::size_t i = 0; i < 16; ++i) {
+      const byte_kind k = byte_kinds[static_cast<unsigned char>(t_[at + i])];
+      const bool place =
+          k == byte_kind::sign || k == byte_kind::decode ||
+          (k == byte_kind::letter && before != byte_kind::letter && before != byte_kind::digit) ||
+          (k == byte_kind::digit && before != byte_kind::digit);
+      if (place) m |= std::uint32_t{1} << i;
+      before = k;
+    }
+    return m;
+  }
 #endif
 
   std::string_view t_;
