@@ -16,153 +16,21 @@
 #include <optional>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "../api/lexicon_access.hpp"
 #include "match.hpp"
 #include "running_text.hpp"
+#include "script.hpp"
 #include "starts.hpp"
 
 namespace tnrules::running_text {
 
 namespace {
 
-enum class script : std::uint8_t { none, latin, cjk, stop };
-
-// What a character says about the language around it.
-inline script script_of(char32_t c) {
-  if (c < 0x80) {
-    if (is_ascii_letter(c)) return script::latin;
-    if (c == '.' || c == '!' || c == '?' || c == ';' || c == '\n' || c == '\r') return script::stop;
-    return script::none;
-  }
-  if (is_ideograph(c)) return script::cjk;
-  if ((c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7)) return script::latin;
-  if (c == 0x3000) return script::none;
-  if ((c >= 0x3001 && c <= 0x30FF) || (c >= 0x3100 && c <= 0x312F) || (c >= 0xAC00 && c <= 0xD7AF) ||
-      (c >= 0x1100 && c <= 0x11FF))
-    return script::cjk;  // CJK punctuation, kana, bopomofo, hangul
-  if (c >= 0xFF01 && c <= 0xFF65 && !is_fw_digit(c) && !is_fw_letter(c)) return script::cjk;  // ，：！ ...
-  return script::none;
-}
-
 // Nothing starts inside a word or a run of digits: a letter after a letter or digit, a digit
 // after a digit.
 bool inside_word(char32_t last, char32_t c) {
   return is_word_char(last) && (is_ascii_letter(c) || (is_digit(c) && is_digit(last)));
 }
-
-// How the language of a span is chosen.
-enum class mode : std::uint8_t {
-  mandarin,      // every span in Mandarin
-  english,       // every span in English
-  english_line,  // a line of English words: every span that holds no Chinese in English
-  neighbours,    // a line without Chinese, first pass: by the words on either side
-  mandarin_line  // a line that holds Chinese: by the words on either side, and an ordinary
-                 // English word in the run of Latin text around the span
-};
-
-// The ordinary English words of a line and the characters that end a run of Latin text, for the
-// spans of a Mandarin line that stand among Latin words.
-class latin_runs {
- public:
-  // Of the barriers between two words only the first and the last are kept: a look-up between
-  // them finds no word on that side either way.
-  latin_runs(const line& s, std::size_t begin, std::size_t end)
-      : words_(per_thread<scratch>().words), barriers_(per_thread<scratch>().barriers) {
-    words_.clear();
-    barriers_.clear();
-    const std::string_view t = s.text();
-    bool open = false;  // barriers_ ends with the first and the last of barriers since the last word
-    const auto barrier = [&](std::size_t q) {
-      if (open) {
-        barriers_.back() = q;
-        return;
-      }
-      barriers_.push_back(q);
-      barriers_.push_back(q);
-      open = true;
-    };
-    for (std::size_t p = begin; p < end;) {
-      const unsigned char b = static_cast<unsigned char>(t[p]);
-      if (b >= 0xE5 && b <= 0xE9) {  // an ideograph of U+5000 to U+9FFF, without decoding
-        barrier(p);
-        p += 3;
-        continue;
-      }
-      if (b >= 0x80) {  // no such character stops a clause; an ideograph, kana or hangul is a barrier
-        std::size_t len;
-        if (script_of(utf8_decode(t, p, len)) == script::cjk) barrier(p);
-        p += len;
-        continue;
-      }
-      if (is_ascii_letter(b)) {
-        std::size_t q = p;
-        bool lower = true;
-        while (q < end && is_ascii_letter(static_cast<unsigned char>(t[q]))) {
-          lower = lower && t[q] >= 'a';
-          ++q;
-        }
-        if (lower && q - p >= 2 && ordinary_edges(s, p, q)) {
-          words_.push_back({p, q});
-          open = false;
-        }
-        p = q;
-        continue;
-      }
-      if (script_of(b) == script::stop && !(b == '.' && q_is_word(s, p + 1))) barrier(p);
-      ++p;
-    }
-  }
-  latin_runs(const latin_runs&) = delete;
-  latin_runs& operator=(const latin_runs&) = delete;
-
-  // An ordinary word in the run of Latin text around [p, e), outside it.
-  bool word_near(std::size_t p, std::size_t e) const {
-    const auto b = std::lower_bound(barriers_.begin(), barriers_.end(), p);
-    const std::size_t left = b == barriers_.begin() ? 0 : *(b - 1);
-    const auto r = std::lower_bound(barriers_.begin(), barriers_.end(), e);
-    const std::size_t right_end = r == barriers_.end() ? static_cast<std::size_t>(-1) : *r;
-    auto w = std::lower_bound(words_.begin(), words_.end(), word{left, 0});
-    if (w != words_.end() && w->end <= p) return true;
-    w = std::lower_bound(words_.begin(), words_.end(), word{e, 0});
-    return w != words_.end() && w->end <= right_end;
-  }
-
- private:
-  struct word {
-    std::size_t begin, end;
-    bool operator<(const word& o) const { return begin < o.begin; }
-  };
-  static bool q_is_word(const line& s, std::size_t q) { return is_word_char(s.at(q)); }
-  // Not part of an address or a code (www.example.com, 3m), nor the unit or the half of the day
-  // after a number (5 kg, 3 pm).
-  static bool ordinary_edges(const line& s, std::size_t p, std::size_t q) {
-    const char32_t before = s.before(p), after = s.at(q);
-    const auto joiner = [](char32_t c) {
-      return c == '.' || c == '@' || c == '/' || c == '_' || c == '-' || c == ':' || c == '\'' || c == '#';
-    };
-    if (is_digit(before) || joiner(before) || is_digit(after) || joiner(after)) return false;
-    if (before == ' ' && p >= 2 && is_digit(s.before(p - 1))) {
-      const std::string_view w = s.text().substr(p, q - p);
-      for (std::string_view unit : units_after_numbers)
-        if (w == unit) return false;
-    }
-    return true;
-  }
-  static constexpr std::array<std::string_view, 30> units_after_numbers = {
-      "am",  "pm",   "kg",  "km",   "cm", "mm", "mg", "lb", "lbs", "oz", "ml", "mph", "kph", "hr",  "hrs",
-      "min", "mins", "sec", "secs", "ms", "ft", "yd", "mi", "kb",  "mb", "gb", "tb",  "kw",  "kwh", "hz"};
-  // The words and barriers of the line read last on the thread: one line's at a time.
-  struct scratch {
-    std::vector<word> words;
-    std::vector<std::size_t> barriers;
-  };
-  std::vector<word>& words_;
-  std::vector<std::size_t>& barriers_;
-};
 
 class walk {
  public:
@@ -498,71 +366,6 @@ class walk {
     if (end > begin) out_.push_back({begin, end, b.what, english});
   }
 };
-
-// What a line holds: Chinese (its writing or its full-width punctuation), and Latin letters.
-struct line_kind {
-  bool chinese = false, latin = false;
-};
-
-// Whether the text holds an ASCII letter: sixteen bytes at a time where the processor has SSE2.
-bool any_ascii_letter(std::string_view t) {
-  const auto* d = reinterpret_cast<const unsigned char*>(t.data());
-  std::size_t p = 0;
-#if defined(__SSE2__)
-  for (; p + 16 <= t.size(); p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + p));
-    const __m128i low = _mm_or_si128(v, _mm_set1_epi8(0x20));  // (v | 0x20) - 'a' below 26, as signed bytes
-    if (_mm_movemask_epi8(_mm_cmplt_epi8(_mm_add_epi8(low, _mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
-                                         _mm_set1_epi8(static_cast<char>(0x80 + 26)))) != 0)
-      return true;
-  }
-#endif
-  for (; p < t.size(); ++p)
-    if ((d[p] | 0x20) >= 'a' && (d[p] | 0x20) <= 'z') return true;
-  return false;
-}
-
-line_kind kind_of(std::string_view line_text) {
-  line_kind k;
-  const auto* d = reinterpret_cast<const unsigned char*>(line_text.data());
-  const std::size_t n = line_text.size();
-  std::size_t p = 0;
-  while (p < n && !k.chinese) {
-    const unsigned char b = d[p];
-    if (b < 0x80) {
-      k.latin = k.latin || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
-      ++p;
-      continue;
-    }
-    // An ideograph of U+4E00 to U+9FFF, the most common, without decoding.
-    if ((b >= 0xE5 && b <= 0xE9) || (b == 0xE4 && p + 1 < n && d[p + 1] >= 0xB8)) {
-      k.chinese = true;
-      break;
-    }
-    std::size_t len;
-    const char32_t c = utf8_decode(line_text, p, len);
-    k.chinese = script_of(c) == script::cjk;
-    k.latin = k.latin || script_of(c) == script::latin;
-    p += len;
-  }
-  // The rest of a Chinese line only for ASCII letters.
-  if (!k.latin) k.latin = any_ascii_letter(line_text.substr(p));
-  return k;
-}
-
-// Latin letters in [begin, end) outside the spans from `first` on.
-bool letters_outside(std::string_view text, std::size_t begin, std::size_t end,
-                     const std::vector<found_span>& spans, std::size_t first) {
-  std::size_t p = begin;
-  for (std::size_t i = first; i <= spans.size(); ++i) {
-    const std::size_t stop = i < spans.size() ? spans[i].begin : end;
-    for (; p < stop; ++p) {
-      if (is_ascii_letter(static_cast<unsigned char>(text[p]))) return true;
-    }
-    if (i < spans.size()) p = std::max(p, spans[i].end);
-  }
-  return false;
-}
 
 template <bool Reference>
 void find_all(std::string_view text, language lang, const lexicon_table& lexicon,
