@@ -1290,10 +1290,11 @@ def self_test(root: Path) -> int:
             failures.append(f"{m.uid} changes nothing")
             break
     named = root / "tools" / "mutants_named.txt"
-    if named.is_file():  # it must parse; a stale pattern is reported, not failed (the code moves)
+    if named.is_file():  # it must parse, and each fault must still be found: when code moves, its
+        # pattern moves with it (a stale one would no longer put its fault in)
         stale = [m.name for m in parse_named(named, root) if m.op == "stale"]
         if stale:
-            print("stale named mutants (adjust tools/mutants_named.txt): " + "; ".join(stale))
+            failures.append("stale named mutants (adjust tools/mutants_named.txt): " + "; ".join(stale))
     for f in failures:
         print("FAIL:", f)
     ops = {}
