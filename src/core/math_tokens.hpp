@@ -3,6 +3,7 @@
 // our own read them, so that both see the same operators in the same characters.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -205,5 +206,55 @@ math_features walk_expression(std::string_view text, std::size_t p, Visit&& visi
     q = r;
   }
 }
+
+// The tokens of one expression with their roles, as a reader walks them.
+class expression_tokens {
+ public:
+  struct token {
+    math_token t;
+    math_role role;
+  };
+  // An expression has at most 16 operators; each term at most a few signs, an atom, a factor and
+  // a power.
+  static constexpr std::size_t most = 160;
+
+  // Walks the expression at the start of `text`; false where there is none, or more tokens than
+  // `most`. `end()` is where the walk stopped.
+  bool read(std::string_view text) {
+    text_ = text;
+    n_ = 0;
+    end_ = walk_expression(text, 0, [&](const math_token& t, math_role r) {
+             if (n_ < most) tokens_[n_++] = {t, r};
+           }).end;
+    return end_ != 0 && n_ != most;
+  }
+  std::size_t size() const { return n_; }
+  std::size_t end() const { return end_; }
+  const token& operator[](std::size_t i) const { return tokens_[i]; }
+  std::string_view text(std::size_t i) const {
+    return text_.substr(tokens_[i].t.begin, tokens_[i].t.end - tokens_[i].t.begin);
+  }
+
+  // Whether the tokens from i are a/b of two whole numbers written tight, no power after them:
+  // read as a fraction.
+  bool fraction_at(std::size_t i) const {
+    return i + 2 < n_ && tokens_[i].role == math_role::number && tokens_[i + 1].role == math_role::binary &&
+           tokens_[i + 1].t.op == math_op::slash && tokens_[i + 2].role == math_role::number &&
+           whole(text(i)) && whole(text(i + 2)) && tokens_[i + 1].t.begin == tokens_[i].t.end &&
+           tokens_[i + 2].t.begin == tokens_[i + 1].t.end &&
+           !(i + 3 < n_ && tokens_[i + 3].role == math_role::power);
+  }
+
+ private:
+  static bool whole(std::string_view n) {
+    for (char c : n)
+      if (c < '0' || c > '9') return false;
+    return !n.empty();
+  }
+
+  std::string_view text_;
+  std::array<token, most> tokens_;
+  std::size_t n_ = 0, end_ = 0;
+};
 
 }  // namespace tnrules

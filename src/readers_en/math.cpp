@@ -17,14 +17,6 @@ namespace {
 
 using readers_en::word;
 
-struct role_token {
-  math_token t;
-  math_role role;
-};
-// An expression has at most 16 operators; each term at most a few signs, an atom, a factor and a
-// power.
-constexpr std::size_t most_tokens = 160;
-
 std::string_view op_words(math_op o, bool unary) {
   switch (o) {
     case math_op::plus:
@@ -59,12 +51,6 @@ std::string_view op_words(math_op o, bool unary) {
   }
 }
 
-bool plain_integer(std::string_view n) {
-  for (char c : n)
-    if (c < '0' || c > '9') return false;
-  return !n.empty();
-}
-
 // ^2 squared, ^3 cubed, ^-3 to the power of minus three, ^{n} to the power of n.
 void power_words(std::string_view caret, Out out) {
   std::string_view e = caret.substr(1);
@@ -86,35 +72,25 @@ void power_words(std::string_view caret, Out out) {
 
 void TN_EN_MATH(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
-  std::array<role_token, most_tokens> tokens;
-  std::size_t n = 0;
-  const math_features f = walk_expression(in, 0, [&](const math_token& t, math_role r) {
-    if (n < tokens.size()) tokens[n++] = {t, r};
-  });
-  if (f.end == 0 || n == tokens.size()) return NESWND(in, out, 1);
-  const auto text = [&](std::size_t i) {
-    return in.substr(tokens[i].t.begin, tokens[i].t.end - tokens[i].t.begin);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    const role_token& k = tokens[i];
+  expression_tokens e;
+  if (!e.read(in)) return NESWND(in, out, 1);
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const expression_tokens::token& k = e[i];
     switch (k.role) {
       case math_role::number:
         // a/b of two whole numbers reads as a fraction: one half plus one third.
-        if (i + 2 < n && tokens[i + 1].role == math_role::binary && tokens[i + 1].t.op == math_op::slash &&
-            tokens[i + 2].role == math_role::number && plain_integer(text(i)) && plain_integer(text(i + 2)) &&
-            tokens[i + 1].t.begin == k.t.end && tokens[i + 2].t.begin == tokens[i + 1].t.end &&
-            !(i + 3 < n && tokens[i + 3].role == math_role::power)) {
-          readers_en::fraction_words(text(i), text(i + 2), out);
+        if (e.fraction_at(i)) {
+          readers_en::fraction_words(e.text(i), e.text(i + 2), out);
           i += 2;
         } else {
-          readers_en::number_words(text(i), out);
+          readers_en::number_words(e.text(i), out);
         }
         break;
       case math_role::variable:
-        word(out, text(i));
+        word(out, e.text(i));
         break;
       case math_role::constant:
-        word(out, text(i) == "π" ? "pi" : "infinity");
+        word(out, e.text(i) == "π" ? "pi" : "infinity");
         break;
       case math_role::unary:
       case math_role::binary: {
@@ -125,12 +101,12 @@ void TN_EN_MATH(std::string_view in, Out out, int /*variant*/) {
         break;
       }
       case math_role::power:
-        power_words(text(i), out);
+        power_words(e.text(i), out);
         break;
     }
   }
   // What the walk did not take (only where the span is no expression of the finder's).
-  if (f.end < in.size()) NESWND(in.substr(f.end), out, 1);
+  if (e.end() < in.size()) NESWND(in.substr(e.end()), out, 1);
 }
 
 void TN_EN_LETTERS(std::string_view in, Out out, int /*variant*/) {

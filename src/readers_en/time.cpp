@@ -1,59 +1,11 @@
 // TN_EN_TIME: clock times and durations as an English newsreader says them.
+#include "../core/clock_fields.hpp"
 #include "readers_en.hpp"
 #include "words.hpp"
 
 namespace tnrules {
 
 namespace {
-
-struct clock_time {
-  std::string_view hour, minute, second;  // digit runs; minute and second may be empty
-  char half = 0;                          // 'a', 'p' or 0
-};
-
-// a.m., am, a.m, AM, a m, p.m. ... at the cursor; moves past it.
-char take_half(en::cursor& c) {
-  const std::size_t start = c.pos;
-  c.skip_spaces();
-  const char h = en::lower(c.peek());
-  if (h != 'a' && h != 'p') {
-    c.pos = start;
-    return 0;
-  }
-  std::size_t i = c.pos + 1;
-  if (c.at(i) == '.') ++i;
-  if (c.at(i) == ' ') ++i;
-  if (en::lower(c.at(i)) != 'm' || en::is_letter(c.at(i + 1))) {
-    c.pos = start;
-    return 0;
-  }
-  ++i;
-  if (c.at(i) == '.') ++i;
-  c.pos = i;
-  return h;
-}
-
-// H, H:MM, H:MM:SS, H.MM; then a.m. or p.m.
-bool take_time(en::cursor& c, clock_time& t) {
-  const std::size_t start = c.pos;
-  t = {};
-  t.hour = c.take_digits();
-  if (t.hour.empty() || t.hour.size() > 2) {
-    c.pos = start;
-    return false;
-  }
-  if ((c.peek() == ':' || c.peek() == '.') && c.digits_at(c.pos + 1) == 2) {
-    const bool dot = c.peek() == '.';
-    ++c.pos;
-    t.minute = c.take_digits();
-    if (!dot && c.peek() == ':' && c.digits_at(c.pos + 1) == 2) {
-      ++c.pos;
-      t.second = c.take_digits();
-    }
-  }
-  t.half = take_half(c);
-  return true;
-}
 
 void say_plural(Out out, std::uint64_t n, std::string_view unit) {
   en::cardinal(out, n);

@@ -17,12 +17,6 @@ namespace tnrules {
 
 namespace {
 
-struct role_token {
-  math_token t;
-  math_role role;
-};
-constexpr std::size_t most_tokens = 160;
-
 std::string_view op_words(math_op o, bool unary, bool first) {
   switch (o) {
     case math_op::plus:
@@ -58,12 +52,6 @@ std::string_view op_words(math_op o, bool unary, bool first) {
   }
 }
 
-bool plain_integer(std::string_view n) {
-  for (char c : n)
-    if (c < '0' || c > '9') return false;
-  return !n.empty();
-}
-
 // ^2 的平方, ^3 的三次方, ^-3 的負三次方, as HSAESF reads them.
 void power_words(std::string_view caret, Out out) {
   std::string_view e = caret.substr(1);
@@ -85,45 +73,35 @@ void power_words(std::string_view caret, Out out) {
 
 void TN_ZH_MATH(std::string_view in, Out out, int /*variant*/) {
   in = until_nul(in);
-  std::array<role_token, most_tokens> tokens;
-  std::size_t n = 0;
-  const math_features f = walk_expression(in, 0, [&](const math_token& t, math_role r) {
-    if (n < tokens.size()) tokens[n++] = {t, r};
-  });
-  if (f.end == 0 || n == tokens.size()) return N2SWND(in, out, 1);
-  const auto text = [&](std::size_t i) {
-    return in.substr(tokens[i].t.begin, tokens[i].t.end - tokens[i].t.begin);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    const role_token& k = tokens[i];
+  expression_tokens e;
+  if (!e.read(in)) return N2SWND(in, out, 1);
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const expression_tokens::token& k = e[i];
     switch (k.role) {
       case math_role::number:
-        if (i + 2 < n && tokens[i + 1].role == math_role::binary && tokens[i + 1].t.op == math_op::slash &&
-            tokens[i + 2].role == math_role::number && plain_integer(text(i)) && plain_integer(text(i + 2)) &&
-            tokens[i + 1].t.begin == k.t.end && tokens[i + 2].t.begin == tokens[i + 1].t.end &&
-            !(i + 3 < n && tokens[i + 3].role == math_role::power)) {
-          FRACSFW(in.substr(k.t.begin, tokens[i + 2].t.end - k.t.begin), out.end(), 1);
+        if (e.fraction_at(i)) {
+          FRACSFW(in.substr(k.t.begin, e[i + 2].t.end - k.t.begin), out.end(), 1);
           i += 2;
         } else {
-          DPTSFW(text(i), out.end(), 1);
+          DPTSFW(e.text(i), out.end(), 1);
         }
         break;
       case math_role::variable:
-        out.append(text(i));
+        out.append(e.text(i));
         break;
       case math_role::constant:
-        out.append(text(i) == "π" ? "派" : "無限大");
+        out.append(e.text(i) == "π" ? "派" : "無限大");
         break;
       case math_role::unary:
       case math_role::binary:
         out.append(op_words(k.t.op, k.role == math_role::unary, i == 0));
         break;
       case math_role::power:
-        power_words(text(i), out);
+        power_words(e.text(i), out);
         break;
     }
   }
-  if (f.end < in.size()) N2SWND(in.substr(f.end), out.end(), 1);
+  if (e.end() < in.size()) N2SWND(in.substr(e.end()), out.end(), 1);
 }
 
 void TN_ZH_PAIR(std::string_view in, Out out, int /*variant*/) {
