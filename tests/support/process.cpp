@@ -106,13 +106,20 @@ process_result run_process(const std::vector<std::string>& argv, const std::stri
   si.hStdError = err;
   for (const auto& [name, value] : env) SetEnvironmentVariableW(widen(name).c_str(), widen(value).c_str());
   PROCESS_INFORMATION pi{};
-  BOOL started = CreateProcessW(widen(argv[0]).c_str(), cmd.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                nullptr, &si, &pi);
+  // A start that fails is tried again: under Wine on a loaded machine one now and then does.
+  BOOL started = FALSE;
+  DWORD start_error = 0;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessW(widen(argv[0]).c_str(), cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                             &si, &pi);
+    if (!started) start_error = GetLastError();
+  }
   for (const auto& [name, value] : env) SetEnvironmentVariableW(widen(name).c_str(), nullptr);
   process_result r;
+  DWORD code = 0;
   if (started) {
     WaitForSingleObject(pi.hProcess, INFINITE);
-    DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
     r.status = code <= 255 ? static_cast<int>(code) : -1;  // larger codes are exceptions
     CloseHandle(pi.hThread);
@@ -123,6 +130,13 @@ process_result run_process(const std::vector<std::string>& argv, const std::stri
   CloseHandle(err);
   r.out = slurp(files.out);
   r.err = slurp(files.err);
+  // Why there is no exit code, for the test's message.
+  char why[64] = "";
+  if (!started)
+    std::snprintf(why, sizeof why, "[could not start: error %lu]", static_cast<unsigned long>(start_error));
+  else if (r.status < 0)
+    std::snprintf(why, sizeof why, "[ended by exception 0x%08lX]", static_cast<unsigned long>(code));
+  r.err += why;
   return r;
 }
 
@@ -157,9 +171,15 @@ process_result run_process(const std::vector<std::string>& argv, const std::stri
   }
   process_result r;
   int status = 0;
-  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.status = WEXITSTATUS(status);
+  const bool waited = pid > 0 && waitpid(pid, &status, 0) == pid;
+  if (waited && WIFEXITED(status)) r.status = WEXITSTATUS(status);
   r.out = slurp(files.out);
   r.err = slurp(files.err);
+  // Why there is no exit code, for the test's message.
+  if (pid < 0)
+    r.err += "[could not start]";
+  else if (waited && WIFSIGNALED(status))
+    r.err += "[ended by signal " + std::to_string(WTERMSIG(status)) + "]";
   return r;
 }
 
