@@ -316,6 +316,22 @@ TEST(FinderLimits, EachPatternAtBothSidesOfItsBounds) {
       {"3:16節", {{"3:16節", "verse"}}},
       {"25:30", {{"25:30", "ratio"}}},
       {"16:9", {{"16:9", "ratio"}}},
+      // a duration's seconds to 59; an English numeric date's day to 31; a Republic year's month of two digits
+      {"成績為3:21:59", {{"3:21:59", "duration"}}},
+      {"成績為3:21:60", {{"3", "number"}, {"21", "number"}, {"60", "number"}}},
+      {"It was 12/31/20 then.", {{"12/31/20", "date_numeric_en/en"}}},
+      {"It was 12/32/20 then.", {{"12", "number/en"}, {"32", "number/en"}, {"20", "number/en"}}},
+      {"民國110年12月25日起", {{"110年12月25日", "roc_year"}}},
+      // 24/7 alone is round the clock; another day of a month stays a date
+      {"open 24/7 and closed on 12/7 this year", {{"24/7", "round_the_clock/en"}, {"12/7", "month_day/en"}}},
+      // a caret after a number starts an expression
+      {"3^2=9", {{"3^2=9", "math"}}},
+      // three digits, two and four are a telephone number; a score's second number has no leading zero
+      {"Call 111-11-1111 now", {{"111-11-1111", "phone_en/en"}}},
+      {"The score was 20-03 at half time", {{"20", "number/en"}, {"03", "digits/en"}}},
+      {"The score was 20-3 at half time", {{"20-3", "dash_pair/en"}}},
+      // a number after 、 is a service number only after a telephone word or 打
+      {"5、007", {{"5", "number"}, {"007", "digits"}}},
   });
 }
 
