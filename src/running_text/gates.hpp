@@ -172,11 +172,15 @@ inline bool digit_phone_en(const line& s, std::size_t p, const context& x) {
 }
 // A label or a word of calling can stand before the digits, or they are a service's number, or
 // a word of calling follows them.
-// Two to ten digits that no letter, digit, colon or point goes on from.
+// Two to ten digits that no letter, digit, colon or point goes on from. In English a label's word
+// ends in a letter, before the digits or before the spaces, colon, # or point that follow it; in
+// Mandarin there are three to six digits, and a listed number starts with 1 or 0.
 inline bool digit_service(const line& s, std::size_t p, const context& x) {
   if (x.run - p < 2 || x.digits < 2 || x.digits > 10 || is_word_char(x.f) || is_colon(x.f)) return false;
   const char32_t b = s.before(p);
-  return b < 0x80 || s.at(p) == '1' || s.at(p) == '0' || b == U'打' || b == U'或' || b == U'、' ||
+  if (b == ' ' || b == ':' || b == '#' || b == '.' || is_ascii_letter(b)) return true;
+  if (x.digits > 6 || x.digits < 3) return false;
+  return s.at(p) == '1' || s.at(p) == '0' || b == '/' || b == U'打' || b == U'或' || b == U'、' ||
          b == U'和' || b == U'及' || x.h == U'打' || x.h == U'報' || x.h == U'求';
 }
 inline bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }

@@ -255,4 +255,90 @@ class lexicon_places {
   std::size_t from_ = std::string_view::npos, found_ = 0;
 };
 
+// The places of a stretch where an entry of the lexicon may start, by the entries' first two
+// bytes, sixteen bytes at a time: every place the lexicon's own first tests pass is among them
+// (of a character of three bytes only the low bits of its second byte are compared, as the
+// lexicon's test on its code point does), and the caller makes those tests at each. Where the
+// entries have more first bytes than it holds, every byte is a place.
+class entry_leads {
+ public:
+  explicit entry_leads(const lexicon_table& lexicon) {
+    for (unsigned char b : lexicon.single_bytes()) add(b, -1);
+    for (std::uint16_t pair : lexicon.first_pairs()) add(static_cast<unsigned char>(pair >> 8), pair & 0xFF);
+  }
+
+  // The first place q in [p, end) of t where starts(q), or end.
+  template <class Starts>
+  std::size_t first(std::string_view t, std::size_t p, std::size_t end, Starts starts) const {
+    std::size_t q = p;
+    if (!bytewise_)
+      for (; q < end && q + 16 <= t.size(); q += 16) {
+        std::uint32_t m = block(t, q);
+        if (end - q < 16) m &= (std::uint32_t{1} << (end - q)) - 1;
+        for (; m != 0; m &= m - 1)
+          if (const std::size_t r = q + static_cast<std::size_t>(std::countr_zero(m)); starts(r)) return r;
+      }
+    for (; q < end; ++q)
+      if (starts(q)) return q;
+    return end;
+  }
+
+ private:
+#if defined(__SSE2__)
+  // The places among the sixteen bytes at `at` of t, as bits (the last byte's second byte is in
+  // the next block: taken as it may be).
+  std::uint32_t block(std::string_view t, std::size_t at) const {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.data() + at));
+    const __m128i next = _mm_srli_si128(v, 1);
+    unsigned m = 0;
+    for (std::size_t i = 0; i < count_; ++i) {
+      const unsigned lead = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(first_[i])))));
+      if (second_[i] < 0) {
+        m |= lead;
+        continue;
+      }
+      const __m128i low = _mm_set1_epi8(static_cast<char>(low_mask_[i]));
+      const unsigned second = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(
+          _mm_and_si128(next, low), _mm_set1_epi8(static_cast<char>(second_[i] & low_mask_[i])))));
+      m |= lead & (second | 0x8000u);
+    }
+    return m;
+  }
+#else
+  // Without SSE2 the same bits a byte at a time.
+  std::uint32_t block(std::string_view t, std::size_t at) const {
+    std::uint32_t m = 0;
+    for (std::size_t j = 0; j < 16; ++j) {
+      const auto b = static_cast<unsigned char>(t[at + j]);
+      for (std::size_t i = 0; i < count_; ++i)
+        if (b == first_[i] && (second_[i] < 0 || j == 15 ||
+                               (static_cast<unsigned char>(t[at + j + 1]) & low_mask_[i]) ==
+                                   (static_cast<unsigned>(second_[i]) & low_mask_[i])))
+          m |= std::uint32_t{1} << j;
+    }
+    return m;
+  }
+#endif
+
+  static constexpr std::size_t most = 8;
+
+  void add(unsigned char b0, int b1) {
+    if (count_ == most) {
+      bytewise_ = true;
+      return;
+    }
+    first_[count_] = b0;
+    second_[count_] = b1;
+    low_mask_[count_] = (b0 & 0xF0) == 0xE0 ? 0x3F : 0xFF;
+    ++count_;
+  }
+
+  unsigned char first_[most] = {};
+  int second_[most] = {};
+  unsigned char low_mask_[most] = {};
+  std::size_t count_ = 0;
+  bool bytewise_ = false;
+};
+
 }  // namespace tnrules::running_text
