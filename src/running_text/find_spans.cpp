@@ -40,7 +40,6 @@ class walk {
         begin_(begin),
         mode_(m),
         lexicon_(lexicon),
-        leads_(lexicon),
         out_(out),
         latin_(latin),
         left_at_(begin),
@@ -137,7 +136,6 @@ class walk {
   std::size_t begin_;
   mode mode_;
   const lexicon_table& lexicon_;
-  entry_leads leads_;  // where an entry may start inside a match
   std::vector<found_span>& out_;
   bool latin_;                      // the line holds Latin letters
   std::optional<latin_runs> runs_;  // its ordinary words, found when a span first needs them
@@ -169,20 +167,21 @@ class walk {
   // here where a match is only a few bytes long).
   std::size_t entry_inside(std::size_t p, std::size_t end) const {
     const std::string_view t = s_.text();
-    return leads_.first(t, p, end, [&](std::size_t q) {
-      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q]))) return false;
+    for (std::size_t q = p; q < end; ++q) {
+      if (!lexicon_.may_lead(static_cast<unsigned char>(t[q]))) continue;
       // Nor does one start inside a word of ASCII letters and digits (lexicon_word_at).
       if (q > 0 && is_ascii_alnum(static_cast<unsigned char>(t[q])) &&
           is_ascii_alnum(static_cast<unsigned char>(t[q - 1])))
-        return false;
-      if (!lexicon_.may_start(t, q)) return false;
+        continue;
+      if (!lexicon_.may_start(t, q)) continue;
       bool found = false;
       lexicon_.matches(t, q, [&](std::size_t len, const lexicon_entry*, std::size_t) {
         found = lexicon_word_at(s_, q, q + len);
         return found;
       });
-      return found;
-    });
+      if (found) return q;
+    }
+    return end;
   }
 
   // The longest entry at p that is read in the language of its place; its end, or 0.
