@@ -111,6 +111,10 @@ class line {
     if (last_operation_ == std::string_view::npos) last_operation_ = find_last_operation();
     return last_operation_;
   }
+  // Where the last sign of relation, ±, ∓, π, ∞ or caret of the line stands, or 0 when there is
+  // none: an expression that starts with a digit or a letter needs one after its start. Found once
+  // for the line (match_math.cpp).
+  std::size_t last_relation() const;
   // The end of the run of ASCII letters and digits at p.
   std::size_t alnum_end(std::size_t p) const {
     while (p < size() && is_ascii_alnum(static_cast<unsigned char>(s_[p]))) ++p;
@@ -241,7 +245,7 @@ class line {
   mutable number int_, number_;
   mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
-  mutable std::size_t last_operation_ = std::string_view::npos;
+  mutable std::size_t last_operation_ = std::string_view::npos, last_relation_ = std::string_view::npos;
   std::size_t find_last_operation() const;
 };
 
