@@ -203,10 +203,12 @@ class line {
   }
   // A number at p: digits, thousands groups, a fraction.
   number read_number(std::size_t p) const {
-    if (p == number_at_) return number_;
-    number_at_ = p;
-    scan_number(p, number_);
-    return number_;
+    for (std::size_t i = 0; i < number_slots; ++i)
+      if (number_at_[i] == p) return numbers_[i];
+    const std::size_t i = next_number_++ % number_slots;
+    number_at_[i] = p;
+    scan_number(p, numbers_[i]);
+    return numbers_[i];
   }
 
   // A memo for a look ahead that several positions of one stretch would repeat: looked for from
@@ -241,8 +243,15 @@ class line {
   void scan_number(std::size_t p, number& n) const;
 
   std::string_view s_;
-  mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
-  mutable number int_, number_;
+  mutable std::size_t int_at_ = std::string_view::npos;
+  mutable number int_;
+  // The last numbers read: the matchers at one place read the number there and the one or two
+  // after it, each of them.
+  static constexpr std::size_t number_slots = 4;
+  mutable std::size_t number_at_[number_slots] = {std::string_view::npos, std::string_view::npos,
+                                                  std::string_view::npos, std::string_view::npos};
+  mutable number numbers_[number_slots];
+  mutable std::size_t next_number_ = 0;
   mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
   mutable std::size_t last_operation_ = std::string_view::npos, last_relation_ = std::string_view::npos;
