@@ -44,7 +44,7 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_duration, match_duration},
     dispatch_entry{digit_day_month, match_day_month},
     dispatch_entry{digit_date_en, match_numeric_date_en},
-    dispatch_entry{digit_four, match_year_en},
+    dispatch_entry{digit_year_en, match_year_en},
     dispatch_entry{digit_decade, match_decade},
     dispatch_entry{digit_era, match_era},
     dispatch_entry{digit_year_char, match_roc_year},
@@ -57,7 +57,7 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_score, match_score},
     dispatch_entry{digit_dash_pair, match_dash_pair},
     dispatch_entry{digit_two_range, match_range_two},
-    dispatch_entry{digit_four, match_year_span_en},
+    dispatch_entry{digit_year_span, match_year_span_en},
 };
 // The entries of digit_matchers, in their order, whose gates can pass where the digits end the
 // number at a wide character (wide_after below): every other gate asks for an ASCII character,
@@ -72,12 +72,11 @@ constexpr std::array digit_matchers_before_wide = {
     dispatch_entry{always, match_number},
     dispatch_entry{digit_code_after, match_money_code_after},
     dispatch_entry{digit_measure, match_measure},
-    dispatch_entry{digit_four, match_year_en},
+    dispatch_entry{digit_year_en, match_year_en},
     dispatch_entry{digit_year_char, match_roc_year},
     dispatch_entry{digit_service, match_service},
     dispatch_entry{digit_cue_after, match_digit_cues},
     dispatch_entry{digit_model, match_model_number},
-    dispatch_entry{digit_four, match_year_span_en},
 };
 // A character from U+3000 up of no class but perhaps a range word's (到, 至), other than the
 // full-width and small signs of expressions the gates name.

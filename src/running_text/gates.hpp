@@ -155,7 +155,14 @@ inline bool digit_day_month(const line& s, std::size_t, const context& x) {
   if (f == '-' || f == '.') return is_ascii_letter(s.at(x.run + 1));
   return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
 }
-inline bool digit_four(const line&, std::size_t p, const context& x) { return x.run - p == 4; }
+// Four digits after a space (the space before the word before a year), or a year from 1100 to
+// 2099 before a dash (the first of a span of two).
+inline bool digit_year_en(const line& s, std::size_t p, const context& x) {
+  return x.run - p == 4 && p > 0 && s.at(s.prev(p)) == ' ';
+}
+inline bool digit_year_span(const line&, std::size_t p, const context& x) {
+  return x.run - p == 4 && x.digits == 4 && x.value >= 1100 && x.value <= 2099 && is_dash(x.f);
+}
 inline bool digit_decade(const line& s, std::size_t, const context& x) {
   return x.f == 's' || x.f == '\'' || (x.f == ' ' && s.at(x.run + 1) == 's');
 }
