@@ -243,8 +243,10 @@ class line {
   void scan_number(std::size_t p, number& n) const;
 
   std::string_view s_;
-  mutable std::size_t int_at_ = std::string_view::npos;
-  mutable number int_;
+  // The last two runs read (an hour and its minutes, say).
+  mutable std::size_t int_at_[2] = {std::string_view::npos, std::string_view::npos};
+  mutable number ints_[2];
+  mutable std::size_t next_int_ = 0;
   // The last numbers read: the matchers at one place read the number there and the one or two
   // after it, each of them.
   static constexpr std::size_t number_slots = 4;
@@ -279,8 +281,11 @@ inline unsigned leading_digits(std::uint64_t w, std::uint64_t& value) {
 }
 
 inline const number& line::digit_run(std::size_t p) const {
-  if (p == int_at_) return int_;
-  int_at_ = p;
+  if (p == int_at_[0]) return ints_[0];
+  if (p == int_at_[1]) return ints_[1];
+  next_int_ ^= 1;
+  int_at_[next_int_] = p;
+  number& int_ = ints_[next_int_];
   number n;
   // The common run: one to seven ASCII digits that no full-width digit goes on from, read eight
   // bytes at a time.
