@@ -1,10 +1,11 @@
 // The places of a line where a span may start, as the walk asks for them: at an ASCII letter
 // after no ASCII letter or digit, an ASCII digit after no ASCII digit, an ASCII sign that starts
-// a span, and the lead byte of a character byte_kinds decodes but the full-width comma (unless an
-// entry of the lexicon may start with it). Every place a span can start is among them (a character can start
-// a span only where its lead byte is marked, and a letter or digit only where the character before makes no
-// word with it); the walk checks each place it stops at exactly, so a place after a full-width letter or
-// digit, which the bytes alone do not rule out, costs only that check.
+// a span, and the lead byte of a character byte_kinds decodes but the full-width comma (unless
+// an entry of the lexicon may start with it). Every place a span can start is among them (a
+// character can start a span only where its lead byte is marked, and a letter or digit only
+// where the character before makes no word with it); the walk checks each place it stops at
+// exactly, so a place after a full-width letter or digit, which the bytes alone do not rule
+// out, costs only that check.
 #pragma once
 
 #include <algorithm>
