@@ -224,10 +224,7 @@ inline bool punct_after(const context& x) {
   return f == ':' || f == '.' || f == '@' || f == '&' || f == '+' || f == '#' || f == '\'' || f == '-' ||
          f == '_' || f == '%';
 }
-// A scheme's colon, or a point and the next label of a domain (www. too).
-inline bool letter_url(const line& s, std::size_t, const context& x) {
-  return x.f == ':' || (x.f == '.' && is_ascii_alnum(s.at(x.run + 1)));
-}
+inline bool letter_url(const line&, std::size_t, const context& x) { return x.f == ':' || x.f == '.'; }
 inline bool letter_email(const line& s, std::size_t p, const context& x) {
   return (punct_after(x) || x.digit) && s.at_sign_within(p, 65);
 }
