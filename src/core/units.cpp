@@ -170,25 +170,6 @@ currency_found currency_code_at(std::string_view text, std::size_t p, bool befor
   return {};
 }
 
-namespace {
-// The first two bytes of 萬 億 千 百 兆, which the Mandarin rows start with.
-constexpr bool mandarin_scale_start(unsigned char b0, unsigned char b1) {
-  return b0 == 0xE8   ? b1 == 0x90
-         : b0 == 0xE7 ? b1 == 0x99
-                      : b0 == 0xE5 && (b1 == 0x84 || b1 == 0x85 || b1 == 0x8D);
-}
-static_assert(
-    [] {
-      for (const scale_row& s : scale_rows)
-        if ((s.flags & scale_mandarin) &&
-            !(s.written.size() >= 2 && mandarin_scale_start(static_cast<unsigned char>(s.written[0]),
-                                                            static_cast<unsigned char>(s.written[1]))))
-          return false;
-      return true;
-    }(),
-    "a Mandarin scale row that scale_after's first test would pass over");
-}  // namespace
-
 scale_found scale_after(std::string_view text, std::size_t p, bool short_forms) {
   // A space and a letter, a letter (an abbreviation), or the first byte of 萬 億 千 百 兆: most
   // numbers are followed by none of them.
@@ -198,8 +179,6 @@ scale_found scale_after(std::string_view text, std::size_t p, bool short_forms) 
                : !(ascii_alpha(static_cast<char>(b)) ? short_forms : (b == 0xE5 || b == 0xE7 || b == 0xE8)))
     return {};
   if (b >= 0x80) {
-    const unsigned char b1 = p + 1 < text.size() ? static_cast<unsigned char>(text[p + 1]) : 0;
-    if (!mandarin_scale_start(b, b1)) return {};
     for (const scale_row& s : scale_rows)
       if ((s.flags & scale_mandarin) && text.substr(p, s.written.size()) == s.written &&
           !(s.written == "萬" && text.substr(p + s.written.size(), 3) == "億"))
