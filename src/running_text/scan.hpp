@@ -60,7 +60,7 @@ struct best {
 };
 
 // One line of text and the primitives the patterns read it with. Patterns tried at one position
-// read the same digits again and again: the last run and the last number read are kept.
+// read the same digits again and again: the last runs and numbers read are kept.
 class line {
  public:
   explicit line(std::string_view text) : s_(text) {}
