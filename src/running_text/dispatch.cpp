@@ -44,7 +44,7 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_duration, match_duration},
     dispatch_entry{digit_day_month, match_day_month},
     dispatch_entry{digit_date_en, match_numeric_date_en},
-    dispatch_entry{digit_four, match_year_en},
+    dispatch_entry{digit_year_en, match_year_en},
     dispatch_entry{digit_decade, match_decade},
     dispatch_entry{digit_era, match_era},
     dispatch_entry{digit_year_char, match_roc_year},
@@ -57,8 +57,33 @@ constexpr std::array digit_matchers = {
     dispatch_entry{digit_score, match_score},
     dispatch_entry{digit_dash_pair, match_dash_pair},
     dispatch_entry{digit_two_range, match_range_two},
-    dispatch_entry{digit_four, match_year_span_en},
+    dispatch_entry{digit_year_span, match_year_span_en},
 };
+// The entries of digit_matchers, in their order, whose gates can pass where the digits end the
+// number at a wide character (wide_after below): every other gate asks for an ASCII character,
+// a class such a character is not of, or a code point below U+3000 or among the four it leaves
+// out. Most numbers in Chinese text stand before an ideograph or a full-width sign.
+constexpr std::array digit_matchers_before_wide = {
+    dispatch_entry{digit_month, match_datetime_range},
+    dispatch_entry{digit_date_zh, match_dates},
+    dispatch_entry{digit_phone, match_phone},
+    dispatch_entry{digit_percent, match_percent},
+    dispatch_entry{digit_range, match_range},
+    dispatch_entry{always, match_number},
+    dispatch_entry{digit_code_after, match_money_code_after},
+    dispatch_entry{digit_measure, match_measure},
+    dispatch_entry{digit_year_en, match_year_en},
+    dispatch_entry{digit_year_char, match_roc_year},
+    dispatch_entry{digit_service, match_service},
+    dispatch_entry{digit_cue_after, match_digit_cues},
+    dispatch_entry{digit_model, match_model_number},
+};
+// A character from U+3000 up of no class but perhaps a range word's (到, 至), other than the
+// full-width and small signs of expressions the gates name.
+constexpr bool wide_after(classified f) {
+  return f.c >= 0x3000 && (f.in & ~class_bit::range_word) == 0 && f.c != 0xFE61 && f.c != 0xFE66 &&
+         f.c != 0xFF0A && f.c != 0xFF1D;
+}
 constexpr std::array letter_matchers = {
     dispatch_entry{letter_url, match_url},
     dispatch_entry{letter_email, match_email},
@@ -131,6 +156,8 @@ void match_at(const line& s, std::size_t p, unsigned start, best& b) {
       const classified g = n.end == run_end ? f : classify(s.at(n.end));
       const std::size_t q = s.skip_spaces(n.end);
       const context x(s.digit_run(p), f, n, g, q == n.end ? g : classify(s.at(q)));
+      // There f, g and h are one character.
+      if (n.end == run_end && wide_after(f)) return run_entries<digit_matchers_before_wide>(s, p, x, b);
       return run_entries<digit_matchers>(s, p, x, b);
     }
     case static_cast<unsigned>(span_start::letter): {

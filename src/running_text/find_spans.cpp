@@ -58,7 +58,7 @@ class walk {
   void run() {
     const std::string_view t = s_.text();
     const std::size_t n = t.size();
-    start_places<> at(t);
+    start_places<> at(t, lexicon_.may_lead(0xEF) && lexicon_.may_start("，", 0));
     lexicon_places entries(lexicon_, t);
     std::size_t p = begin_;
     while ((p = std::min(at.next(p), entries.next(p))) < n) {

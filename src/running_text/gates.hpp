@@ -155,7 +155,14 @@ inline bool digit_day_month(const line& s, std::size_t, const context& x) {
   if (f == '-' || f == '.') return is_ascii_letter(s.at(x.run + 1));
   return f == 's' || f == 'n' || f == 'r' || f == 't' || f == 'S' || f == 'N' || f == 'R' || f == 'T';
 }
-inline bool digit_four(const line&, std::size_t p, const context& x) { return x.run - p == 4; }
+// Four digits after a space (the space before the word before a year), or a year from 1100 to
+// 2099 before a dash (the first of a span of two).
+inline bool digit_year_en(const line& s, std::size_t p, const context& x) {
+  return x.run - p == 4 && p > 0 && s.at(s.prev(p)) == ' ';
+}
+inline bool digit_year_span(const line&, std::size_t p, const context& x) {
+  return x.run - p == 4 && x.digits == 4 && x.value >= 1100 && x.value <= 2099 && is_dash(x.f);
+}
 inline bool digit_decade(const line& s, std::size_t, const context& x) {
   return x.f == 's' || x.f == '\'' || (x.f == ' ' && s.at(x.run + 1) == 's');
 }
@@ -172,11 +179,15 @@ inline bool digit_phone_en(const line& s, std::size_t p, const context& x) {
 }
 // A label or a word of calling can stand before the digits, or they are a service's number, or
 // a word of calling follows them.
-// Two to ten digits that no letter, digit, colon or point goes on from.
+// Two to ten digits that no letter, digit, colon or point goes on from. In English a label's word
+// ends in a letter, before the digits or before the spaces, colon, # or point that follow it; in
+// Mandarin there are three to six digits, and a listed number starts with 1 or 0.
 inline bool digit_service(const line& s, std::size_t p, const context& x) {
   if (x.run - p < 2 || x.digits < 2 || x.digits > 10 || is_word_char(x.f) || is_colon(x.f)) return false;
   const char32_t b = s.before(p);
-  return b < 0x80 || s.at(p) == '1' || s.at(p) == '0' || b == U'打' || b == U'或' || b == U'、' ||
+  if (b == ' ' || b == ':' || b == '#' || b == '.' || is_ascii_letter(b)) return true;
+  if (x.digits > 6 || x.digits < 3) return false;
+  return s.at(p) == '1' || s.at(p) == '0' || b == '/' || b == U'打' || b == U'或' || b == U'、' ||
          b == U'和' || b == U'及' || x.h == U'打' || x.h == U'報' || x.h == U'求';
 }
 inline bool digit_dash(const line&, std::size_t, const context& x) { return is_dash(x.f); }

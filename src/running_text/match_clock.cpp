@@ -100,6 +100,9 @@ void match_ampm(const line& s, std::size_t p, best& b) {
   bool minutes, point;
   const std::size_t t = clock_at(s, p, minutes, point);
   if (!t) return;
+  // Each reading needs a letter after the time (a.m. or p.m., a zone, "to"), after at most its
+  // spaces, or a range's mark: most times have neither.
+  if (const char32_t c = s.at(s.skip_spaces(t)); !is_ascii_letter(c) && !is_range_mark(c)) return;
   std::size_t bare = 0;
   const std::size_t half = half_at(s, t, bare);
   std::size_t before = p;

@@ -65,6 +65,23 @@ bool special_ahead(const line& s, std::size_t p) {
 }
 }  // namespace
 
+// The tokens walk_expression counts as a relation (= ＝ ﹦ ≠ ≈ < > ≤ ≥, and <= >=), ± ∓, a constant
+// or a caret, by the characters they start with.
+std::size_t line::last_relation() const {
+  if (last_relation_ != std::string_view::npos) return last_relation_;
+  last_relation_ = 0;
+  for (std::size_t q = s_.size(); q-- > 0;) {
+    const unsigned char b = static_cast<unsigned char>(s_[q]);
+    if (b == '=' || b == '<' || b == '>' || b == '^') return last_relation_ = q;
+    if (b != 0xEF && b != 0xE2 && b != 0xC2 && b != 0xCF) continue;
+    const char32_t c = at(q);
+    if (c == 0xFF1D || c == 0xFE66 || c == 0x2260 || c == 0x2248 || c == 0x2264 || c == 0x2265 || c == 0xB1 ||
+        c == 0x2213 || c == 0x3C0 || c == 0x221E)
+      return last_relation_ = q;
+  }
+  return 0;
+}
+
 void match_math(const line& s, std::size_t p, best& b) {
   const char32_t c = s.at(p);
   if (is_ascii_letter(c)) {
@@ -75,9 +92,13 @@ void match_math(const line& s, std::size_t p, best& b) {
     if (!(o == '=' || o == '+' || o == '-' || o == '<' || o == '>' || o == '^' || o == '*' || o == '/' ||
           o >= 0x80))
       return;
+    // A variable needs a relation after it (below).
+    if (s.last_relation() <= p) return;
   } else if (is_dash(c) || is_plus(c)) {
     if (!sign_before_number(s, p)) return;
-  } else if (!symbol_char(c) && !(is_digit(c) && special_ahead(s, p))) {
+  } else if (!symbol_char(c) && !(is_digit(c) && special_ahead(s, p) && s.last_relation() > p)) {
+    // From a digit, what makes an expression this matcher's (below) is a relation, ±, a
+    // constant or a power: a variable alone is not enough.
     return;
   }
   const math_features f = walk_expression(s.text(), p, [](const math_token&, math_role) {});

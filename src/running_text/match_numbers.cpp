@@ -39,15 +39,19 @@ void match_number(const line& s, std::size_t p, best& b) {
   const bool extension = p >= 2 && s.byte(p - 1) == '#' && is_digit(s.before(p - 1));
   if (n.plain() && (n.leading_zero || extension || s.any_word_before<id_words>(s.label_end_before(p))))
     return b.offer(e, span_class::digits);
+  const char32_t before = s.before(p);
   // Nine digits or more after 第 are an ordinal's cardinal (第111111111).
-  if (n.plain() && n.digits >= 9 && s.before(p) != U'第') return b.offer(e, span_class::long_number);
+  if (n.plain() && n.digits >= 9 && before != U'第') return b.offer(e, span_class::long_number);
   // A lone 2 takes 兩 before a measure word, so the word is read with it (but 第2名 is 第二, and
   // the class of 6年2班 is 二班). Nor before 分之: a denominator is 二 (五又2分之1 五又二分之一).
-  const char32_t grade = s.before(s.prev(p));
-  const bool class_name = s.at(e) == U'班' && s.before(p) == U'年' &&
-                          (is_digit(grade) || contains(U"一二三四五六七八九十", grade));
-  if (n.lone_two() && s.before(p) != U'第' && e < s.size() && measure_chars.has(s.at(e)) &&
-      s.at(s.next(e)) != U'級' && !class_name && !s.word_at(e, U"分之")) {
+  if (!n.lone_two() || before == U'第' || e >= s.size()) return b.offer(e, span_class::number);
+  const char32_t after = s.at(e);
+  const auto class_name = [&] {
+    if (after != U'班' || before != U'年') return false;
+    const char32_t grade = s.before(s.prev(p));
+    return is_digit(grade) || contains(U"一二三四五六七八九十", grade);
+  };
+  if (measure_chars.has(after) && s.at(s.next(e)) != U'級' && !class_name() && !s.word_at(e, U"分之")) {
     const std::size_t word = s.unit_word_end(e);
     e = word ? word : s.next(e);
   }

@@ -60,7 +60,7 @@ struct best {
 };
 
 // One line of text and the primitives the patterns read it with. Patterns tried at one position
-// read the same digits again and again: the last run and the last number read are kept.
+// read the same digits again and again: the last runs and numbers read are kept.
 class line {
  public:
   explicit line(std::string_view text) : s_(text) {}
@@ -111,6 +111,10 @@ class line {
     if (last_operation_ == std::string_view::npos) last_operation_ = find_last_operation();
     return last_operation_;
   }
+  // Where the last sign of relation, ±, ∓, π, ∞ or caret of the line stands, or 0 when there is
+  // none: an expression that starts with a digit or a letter needs one after its start. Found once
+  // for the line (match_math.cpp).
+  std::size_t last_relation() const;
   // The end of the run of ASCII letters and digits at p.
   std::size_t alnum_end(std::size_t p) const {
     while (p < size() && is_ascii_alnum(static_cast<unsigned char>(s_[p]))) ++p;
@@ -199,10 +203,12 @@ class line {
   }
   // A number at p: digits, thousands groups, a fraction.
   number read_number(std::size_t p) const {
-    if (p == number_at_) return number_;
-    number_at_ = p;
-    scan_number(p, number_);
-    return number_;
+    for (std::size_t i = 0; i < number_slots; ++i)
+      if (number_at_[i] == p) return numbers_[i];
+    const std::size_t i = next_number_++ % number_slots;
+    number_at_[i] = p;
+    scan_number(p, numbers_[i]);
+    return numbers_[i];
   }
 
   // A memo for a look ahead that several positions of one stretch would repeat: looked for from
@@ -237,11 +243,20 @@ class line {
   void scan_number(std::size_t p, number& n) const;
 
   std::string_view s_;
-  mutable std::size_t int_at_ = std::string_view::npos, number_at_ = std::string_view::npos;
-  mutable number int_, number_;
+  // The last two runs read (an hour and its minutes, say).
+  mutable std::size_t int_at_[2] = {std::string_view::npos, std::string_view::npos};
+  mutable number ints_[2];
+  mutable std::size_t next_int_ = 0;
+  // The last numbers read: the matchers at one place read the number there and the one or two
+  // after it, each of them.
+  static constexpr std::size_t number_slots = 4;
+  mutable std::size_t number_at_[number_slots] = {std::string_view::npos, std::string_view::npos,
+                                                  std::string_view::npos, std::string_view::npos};
+  mutable number numbers_[number_slots];
+  mutable std::size_t next_number_ = 0;
   mutable lookahead memo_;
   mutable std::size_t label_at_ = std::string_view::npos, label_ = 0;
-  mutable std::size_t last_operation_ = std::string_view::npos;
+  mutable std::size_t last_operation_ = std::string_view::npos, last_relation_ = std::string_view::npos;
   std::size_t find_last_operation() const;
 };
 
@@ -266,8 +281,11 @@ inline unsigned leading_digits(std::uint64_t w, std::uint64_t& value) {
 }
 
 inline const number& line::digit_run(std::size_t p) const {
-  if (p == int_at_) return int_;
-  int_at_ = p;
+  if (p == int_at_[0]) return ints_[0];
+  if (p == int_at_[1]) return ints_[1];
+  next_int_ ^= 1;
+  int_at_[next_int_] = p;
+  number& int_ = ints_[next_int_];
   number n;
   // The common run: one to seven ASCII digits that no full-width digit goes on from, read eight
   // bytes at a time.

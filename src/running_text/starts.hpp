@@ -1,10 +1,11 @@
 // The places of a line where a span may start, as the walk asks for them: at an ASCII letter
 // after no ASCII letter or digit, an ASCII digit after no ASCII digit, an ASCII sign that starts
-// a span, and the lead byte of a character byte_kinds decodes. Every place a span can start is
-// among them (a character can start a span only where its lead byte is marked, and a letter or
-// digit only where the character before makes no word with it); the walk checks each place it
-// stops at exactly, so a place after a full-width letter or digit, which the bytes alone do not
-// rule out, costs only that check.
+// a span, and the lead byte of a character byte_kinds decodes but the full-width comma (unless
+// an entry of the lexicon may start with it). Every place a span can start is among them (a
+// character can start a span only where its lead byte is marked, and a letter or digit only
+// where the character before makes no word with it); the walk checks each place it stops at
+// exactly, so a place after a full-width letter or digit, which the bytes alone do not rule
+// out, costs only that check.
 #pragma once
 
 #include <algorithm>
@@ -35,7 +36,10 @@ inline constexpr bool start_blocks = false;
 template <bool blocks = start_blocks>
 class start_places {
  public:
-  explicit start_places(std::string_view text) : t_(text) {}
+  // `commas`: whether the full-width comma is a place (an entry of the lexicon may start with
+  // it). It starts no span and makes no word, and is the most common character the walk would
+  // decode in Chinese text.
+  explicit start_places(std::string_view text, bool commas = true) : t_(text), commas_(commas) {}
 
   // The first place at or after p, or the end of the line.
   std::size_t next(std::size_t p) {
@@ -64,6 +68,12 @@ class start_places {
     return p > 0 ? byte_kinds[static_cast<unsigned char>(t_[p - 1])] : byte_kind::other;
   }
 
+  // The full-width comma, EF BC 8C, at p.
+  bool comma_at(std::size_t p) const {
+    return p + 2 < t_.size() && static_cast<unsigned char>(t_[p]) == 0xEF &&
+           static_cast<unsigned char>(t_[p + 1]) == 0xBC && static_cast<unsigned char>(t_[p + 2]) == 0x8C;
+  }
+
   std::size_t bytewise(std::size_t p) const {
     byte_kind before = kind_before(p);
     for (; p < t_.size(); ++p) {
@@ -78,8 +88,10 @@ class start_places {
           if (before != byte_kind::digit) return p;
           break;
         case byte_kind::sign:
-        case byte_kind::decode:
           return p;
+        case byte_kind::decode:
+          if (commas_ || !comma_at(p)) return p;
+          break;
       }
       before = k;
     }
@@ -143,11 +155,22 @@ class start_places {
     for (const auto& [first, last] : lead_runs)
       any = _mm_or_si128(any, _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(first - 1))),
                                             _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(last + 1)))));
+    unsigned places = static_cast<unsigned>(_mm_movemask_epi8(any));
+    if (!commas_) {
+      // The commas that start in the block, the last two by their bytes after it.
+      const __m128i comma = _mm_and_si128(
+          _mm_and_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(0xEF))),
+                        _mm_cmpeq_epi8(_mm_srli_si128(v, 1), _mm_set1_epi8(static_cast<char>(0xBC)))),
+          _mm_cmpeq_epi8(_mm_srli_si128(v, 2), _mm_set1_epi8(static_cast<char>(0x8C))));
+      unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(comma)) & 0x3FFFu;
+      if ((places >> 14) != 0)
+        commas |= (comma_at(at + 14) ? 1u << 14 : 0u) | (comma_at(at + 15) ? 1u << 15 : 0u);
+      places &= ~commas;
+    }
     const unsigned l = static_cast<unsigned>(_mm_movemask_epi8(letter));
     const unsigned d = static_cast<unsigned>(_mm_movemask_epi8(digit));
     const unsigned a = l | d;
-    return static_cast<unsigned>(_mm_movemask_epi8(any)) | (l & ~((a << 1) | alnum_in)) |
-           (d & ~((d << 1) | digit_in));
+    return places | (l & ~((a << 1) | alnum_in)) | (d & ~((d << 1) | digit_in));
   }
 #else
   // Without SSE2 (WebAssembly, say) the same bits a byte at a time, for start_places<true>.
@@ -157,7 +180,7 @@ class start_places {
     for (std::size_t i = 0; i < 16; ++i) {
       const byte_kind k = byte_kinds[static_cast<unsigned char>(t_[at + i])];
       const bool place =
-          k == byte_kind::sign || k == byte_kind::decode ||
+          k == byte_kind::sign || (k == byte_kind::decode && (commas_ || !comma_at(at + i))) ||
           (k == byte_kind::letter && before != byte_kind::letter && before != byte_kind::digit) ||
           (k == byte_kind::digit && before != byte_kind::digit);
       if (place) m |= std::uint32_t{1} << i;
@@ -168,6 +191,7 @@ class start_places {
 #endif
 
   std::string_view t_;
+  bool commas_;
   std::size_t base_ = std::string_view::npos;  // the current block
   std::uint32_t mask_ = 0;
 };

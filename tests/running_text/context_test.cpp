@@ -291,3 +291,11 @@ TEST(ContextLexicon, EntriesComeBeforeThePatterns) {
   EXPECT_EQ(tnrules::normalize("買ABC", o), "買ABC");                            // never the inside of a word
   EXPECT_EQ(tnrules::normalize("到12/255", o), tnrules::normalize("到12/255"));  // nor of a number
 }
+
+// The walk passes over full-width commas only where no entry starts with one.
+TEST(ContextLexicon, AnEntryThatStartsWithAComma) {
+  tnrules::normalize_options o;
+  o.lexicon = tnrules::lexicon::from_text("，逗號\t逗點\n，\t逗\n");
+  EXPECT_EQ(tnrules::normalize("我們，逗號在這，12，34元", o), "我們逗點在這逗十二逗三十四元");
+  EXPECT_EQ(tnrules::normalize("我們，逗號在這，12，34元"), "我們，逗號在這，十二，三十四元");
+}

@@ -102,6 +102,23 @@ TEST(ReferenceFinder, AgreesOnLinesOfPieces) {
   }
 }
 
+// Digits before each character of the Basic Multilingual Plane from U+3000 on, which the
+// dispatch takes a shorter list of gates for, with words around them that the matchers of the
+// digits ask for.
+TEST(ReferenceFinder, AgreesAfterEveryWideCharacter) {
+  for (char32_t c = 0x3000; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    std::string ch;
+    tnrules::append_utf8(ch, c);
+    for (const std::string& line :
+         {"2" + ch, "0912" + ch, "2024" + ch + "5", "撥打119" + ch, "3" + ch + "-5" + ch, "90" + ch + "面",
+          "號307" + ch + "公車", "Boeing 747" + ch}) {
+      expect_reference(line);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // Lines the fuzzer found the two apart on.
 TEST(ReferenceFinder, AgreesOnLinesTheFuzzerFound) {
   for (const char* line : {

@@ -16,24 +16,26 @@ namespace {
 // The place found from every `stride`-th position, asked in increasing order as the walk asks
 // (which jumps ahead over a span).
 template <bool blocks>
-std::vector<std::size_t> places(const std::string& line, std::size_t stride) {
-  rt::start_places<blocks> at(line);
+std::vector<std::size_t> places(const std::string& line, std::size_t stride, bool commas) {
+  rt::start_places<blocks> at(line, commas);
   std::vector<std::size_t> v;
   for (std::size_t p = 0; p <= line.size(); p += stride) v.push_back(at.next(p));
   return v;
 }
 
 void expect_same(const std::string& line) {
-  for (const std::size_t stride : {std::size_t{1}, std::size_t{3}, std::size_t{17}})
-    EXPECT_EQ(places<true>(line, stride), places<false>(line, stride)) << line;
+  for (const bool commas : {true, false})
+    for (const std::size_t stride : {std::size_t{1}, std::size_t{3}, std::size_t{17}})
+      EXPECT_EQ(places<true>(line, stride, commas), places<false>(line, stride, commas)) << line;
 }
 
 }  // namespace
 
 TEST(StartPlaces, BlocksAgreeWithBytes) {
   // Bytes of every kind, ASCII and the leads and continuations of multi-byte characters.
-  const std::vector<std::string_view> pieces = {"a",  "Z",  "7",  "0",  " ",  "-", "+", "&", "(", "$", ".",
-                                                "中", "，", "－", "１", "ａ", "€", "£", "Ⅻ", "😀", "x9"};
+  const std::vector<std::string_view> pieces = {"a", "Z", "7", "0",  " ",  "-",        "+",    "&",
+                                                "(", "$", ".", "中", "，", "－",       "１",   "ａ",
+                                                "€", "£", "Ⅻ", "😀",  "x9", "\xEF\xBC", "\x8C", "，，"};
   std::uint64_t state = 20260101;
   const auto draw = [&state] {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -64,4 +66,27 @@ TEST(StartPlaces, AtEveryLengthAndOffset) {
       expect_same(line);
     }
   }
+}
+
+// A full-width comma, or its first two bytes, at each offset: the commas at a block's last two
+// bytes are found by the bytes after it.
+TEST(StartPlaces, CommasAtEveryOffset) {
+  for (const std::string_view fill : {" ", "7", "\xE4"}) {
+    for (std::size_t n = 3; n <= 40; ++n) {
+      std::string line;
+      while (line.size() < n) line += fill;
+      line.resize(n);
+      for (std::size_t at = 0; at + 2 <= n; ++at)
+        for (const std::string_view comma : {std::string_view("，"), std::string_view("\xEF\xBC")}) {
+          if (at + comma.size() > n) continue;
+          std::string l = line;
+          l.replace(at, comma.size(), comma);
+          expect_same(l);
+        }
+    }
+  }
+  // Where the lexicon may start with none, the walk does not stop at one.
+  const std::string line = "12，34，ab，";
+  rt::start_places<true> at(line, false);
+  for (std::size_t p = 0; (p = at.next(p)) < line.size(); ++p) EXPECT_NE(line.substr(p, 3), "，") << p;
 }
