@@ -332,6 +332,9 @@ TEST(FinderLimits, EachPatternAtBothSidesOfItsBounds) {
       {"The score was 20-3 at half time", {{"20-3", "dash_pair/en"}}},
       // a number after 、 is a service number only after a telephone word or 打
       {"5、007", {{"5", "number"}, {"007", "digits"}}},
+      // an ordinal's suffix in capitals; no score taken out of a longer chain of dashes
+      {"1ST、2ND、3RD、11TH", {{"1ST", "ordinal_en"}, {"2ND", "ordinal_en"}, {"3RD", "ordinal_en"}, {"11TH", "ordinal_en"}}},
+      {"He won 5-4-3 today", {{"5", "number/en"}, {"4", "number/en"}, {"3", "number/en"}}},
   });
 }
 
