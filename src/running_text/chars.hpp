@@ -53,27 +53,17 @@ constexpr bool is_fw_letter(char32_t c) { return is_fw_capital(c) || (c >= 0xFF4
 // Letters and digits that make one word with a span next to them.
 constexpr bool is_word_char(char32_t c) { return is_ascii_alnum(c) || is_fw_digit(c) || is_fw_letter(c); }
 
-constexpr bool is_dash(char32_t c) {
-  return c < 0x80 ? c == '-' : outside_ideographs(c) && dash_points.has(c);
+// A separator class: its one ASCII form, or a code point of its core table.
+constexpr bool in_class(char32_t c, char ascii, const auto& points) {
+  return c < 0x80 ? c == static_cast<char32_t>(ascii) : outside_ideographs(c) && points.has(c);
 }
-constexpr bool is_tilde(char32_t c) {
-  return c < 0x80 ? c == '~' : outside_ideographs(c) && tilde_points.has(c);
-}
-constexpr bool is_slash(char32_t c) {
-  return c < 0x80 ? c == '/' : outside_ideographs(c) && slash_points.has(c);
-}
-constexpr bool is_colon(char32_t c) {
-  return c < 0x80 ? c == ':' : outside_ideographs(c) && colon_points.has(c);
-}
-constexpr bool is_point(char32_t c) {
-  return c < 0x80 ? c == '.' : outside_ideographs(c) && point_points.has(c);
-}
-constexpr bool is_plus(char32_t c) {
-  return c < 0x80 ? c == '+' : outside_ideographs(c) && plus_points.has(c);
-}
-constexpr bool is_percent(char32_t c) {
-  return c < 0x80 ? c == '%' : outside_ideographs(c) && percent_points.has(c);
-}
+constexpr bool is_dash(char32_t c) { return in_class(c, '-', dash_points); }
+constexpr bool is_tilde(char32_t c) { return in_class(c, '~', tilde_points); }
+constexpr bool is_slash(char32_t c) { return in_class(c, '/', slash_points); }
+constexpr bool is_colon(char32_t c) { return in_class(c, ':', colon_points); }
+constexpr bool is_point(char32_t c) { return in_class(c, '.', point_points); }
+constexpr bool is_plus(char32_t c) { return in_class(c, '+', plus_points); }
+constexpr bool is_percent(char32_t c) { return in_class(c, '%', percent_points); }
 // The round brackets of open_bracket_cells and close_bracket_cells: the ones a telephone's area
 // code and a date's weekday are written in.
 constexpr bool is_open_paren(char32_t c) { return c == '(' || c == 0xFF08; }
