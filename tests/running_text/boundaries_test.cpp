@@ -817,7 +817,7 @@ TEST(FinderLimits, TheRuleAndVariantOfEachClassInEachLanguage) {
       {"time_seconds", zh, "計時2:05:30結束", "THCMCS", 1},
       {"time_seconds", en, "計時2:05:30結束", "TN_EN_TIME", 1},
       {"time_range", zh, "上午9:00至下午5:00開放", "HMTOHM", 1},
-      {"time_range", en, "上午9:00至下午5:00開放", "TN_EN_TIME", 1},
+      {"time_range", en, "營業時間9:00-17:00", "TN_EN_TIME", 1},  // one with Chinese keeps Mandarin
       {"time", zh, "明天08:30出發", "HMTSFW", 1},
       {"time", en, "明天08:30出發", "TN_EN_TIME", 1},
       {"ratio", zh, "螢幕長寬比16:9", "PTSFW", 1},

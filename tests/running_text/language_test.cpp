@@ -92,6 +92,22 @@ TEST(RunningTextLanguage, ForcedEnglishKeepsTheChineseOfARange) {
     EXPECT_EQ(read_as(r.line, tnrules::language::english), r.spoken) << r.line;
 }
 
+// The same for ranges of times and dates joined by 至 or 到, or with 下午 before the second time,
+// which the English readers would leave partly unread.
+TEST(RunningTextLanguage, ForcedEnglishKeepsTheChineseOfATimeOrDateRange) {
+  struct row {
+    const char* line;
+    const char* spoken;
+  };
+  for (const row& r :
+       {row{"上午9:00至下午5:00開放", "上午九點至下午五點開放"},
+        row{"營業時間11:30-中午13:30", "營業時間十一點三十分到中午十三點三十分"},
+        row{"營業時間9:00-17:00", "營業時間nine o'clock to seventeen o'clock"},
+        row{"期間2020/1/5至2020/1/7", "期間二零二零年一月五號至二零二零年一月七號"},
+        row{"期間2020/1/5~2020/1/7", "期間january fifth, twenty twenty to january seventh, twenty twenty"}})
+    EXPECT_EQ(read_as(r.line, tnrules::language::english), r.spoken) << r.line;
+}
+
 TEST(RunningTextLanguage, AnEnglishReadingKeepsOneSpace) {
   // The reading ends with its space; the text's own space is kept and the reading's dropped, so
   // exactly one stands between the words. Before a line end or a punctuation mark the reading's
